@@ -1,0 +1,96 @@
+// Writes scene blobs (the ID_DATA layout) from a plain description, for test fixtures and the
+// scene builder. The description mirrors the records one to one; the low-level BlobWriter
+// writes single values, for fixtures that must lie (wrong counts, cut strings).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace blob {
+
+struct Vec3 {
+  float X = 0, Y = 0, Z = 0;
+};
+
+struct TerrainVertex {
+  Vec3 Normal;
+  std::uint32_t Colour = 0;  // bytes R, G, B, 0 from least significant up
+  Vec3 Position;
+};
+
+struct TerrainObject {
+  std::int32_t Code = 4;
+  std::vector<TerrainVertex> Vertices;      // three per triangle
+  std::optional<std::int32_t> TriangleCount;  // written instead of Vertices.size() / 3 when set
+};
+
+struct AttributeBlock {
+  std::string Key = "NAM";
+  std::vector<std::pair<std::string, std::string>> Pairs;
+};
+
+// The colour word is written when Flags has 0x20, the attribute block when it has 0x40.
+struct Style {
+  std::int32_t Flags = 0;
+  std::uint32_t Colour = 0;
+  AttributeBlock Attributes;
+};
+
+struct Part {
+  Style PartStyle;
+  std::vector<Vec3> Vertices;
+};
+
+struct Shape {
+  Style ShapeStyle;
+  std::vector<Part> Parts;
+};
+
+struct LayerRecord {
+  std::string Name;  // bytes as stored (the carried names are windows-1251)
+  std::int32_t Flag = 1;
+  std::int32_t Tag = 0;
+  std::vector<Shape> Shapes;
+};
+
+struct Scene {
+  std::vector<TerrainObject> Terrain;
+  std::vector<LayerRecord> Layers;
+  bool Terminator = true;  // "--END--" after the last layer
+};
+
+inline constexpr std::string_view kTerminator = "--END--";
+
+// Colour word from channels: red in the lowest byte.
+constexpr std::uint32_t Rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+  return std::uint32_t(r) | std::uint32_t(g) << 8 | std::uint32_t(b) << 16;
+}
+
+class BlobWriter {
+ public:
+  void Int(std::int32_t value);
+  void Float(float value);
+  void String(std::string_view bytes);  // length, then the bytes
+  void Raw(std::string_view bytes);
+
+  void Write(const TerrainObject& object);
+  void Write(const Style& style);
+  void Write(const Part& part);
+  void Write(const Shape& shape);
+  void Write(const LayerRecord& layer);
+  void Write(const Scene& scene);
+
+  const std::vector<std::uint8_t>& Bytes() const { return FBytes; }
+  std::vector<std::uint8_t> Take() { return std::move(FBytes); }
+
+ private:
+  std::vector<std::uint8_t> FBytes;
+};
+
+std::vector<std::uint8_t> WriteScene(const Scene& scene);
+
+}  // namespace blob
