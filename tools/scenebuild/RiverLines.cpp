@@ -63,9 +63,14 @@ void SplitSegment(const TerrainMesh& mesh, std::size_t segment, const Point2& a,
     }
   }
   std::sort(cuts.begin(), cuts.end());
-  for (std::size_t c = 0; c + 1 < cuts.size(); ++c) {
-    const double from = cuts[c], to = cuts[c + 1];
-    if (to - from <= kTinyT) continue;
+  // Cuts closer than rounding are one cut, and the segment's ends stay exactly 0 and 1, so that
+  // consecutive stretches share their end parameters exactly.
+  std::vector<double> merged{0.0};
+  for (double t : cuts)
+    if (t - merged.back() > kTinyT && 1.0 - t > kTinyT) merged.push_back(t);
+  merged.push_back(1.0);
+  for (std::size_t c = 0; c + 1 < merged.size(); ++c) {
+    const double from = merged[c], to = merged[c + 1];
     const double middle = (from + to) / 2;
     for (const Hit& h : hits)
       if (h.From < middle && middle < h.To) {
