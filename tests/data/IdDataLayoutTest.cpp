@@ -119,7 +119,9 @@ TEST(IdData, RiversAreOneUnstyledShapeOfStyledLineStrips) {
     double units = 0;
     for (std::size_t k = 1; k < part.Vertices.size(); ++k)
       units += std::hypot(part.Vertices[k].X - part.Vertices[k - 1].X, part.Vertices[k].Y - part.Vertices[k - 1].Y);
-    const double stated = std::stod(std::string(km).replace(km.find(','), 1, "."));
+    std::string dotted = km;
+    dotted[dotted.find(',')] = '.';
+    const double stated = std::stod(dotted);
     EXPECT_NEAR(units * scenebuild::kKmPerUnit, stated, 0.05 * stated + 0.02) << km;
   }
   EXPECT_GE(shapes.back().Parts.size(), 50u);
