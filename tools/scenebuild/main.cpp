@@ -3,6 +3,8 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
+#include <vector>
 
 #include "tools/blobwriter/BlobWriter.h"
 #include "tools/scenebuild/SceneBuild.h"
