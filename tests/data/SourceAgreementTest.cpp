@@ -75,6 +75,26 @@ TEST_F(Sources, TerrainCoversTheCountryAndNothingElse) {
   EXPECT_EQ(spills, 0u) << "terrain outside the outline";
 }
 
+TEST_F(Sources, TerrainTrianglesTileTheOutlineWithoutOverlap) {
+  // Covering everything inside (above) with exactly the outline's area leaves no room for overlaps.
+  double outline = 0, terrain = 0;
+  std::size_t flipped = 0;
+  for (std::size_t k = 0, n = Outline.size(); k < n; ++k) {
+    const Point2 &a = Outline[k], &b = Outline[(k + 1) % n];
+    outline += (a.X * b.Y - b.X * a.Y) / 2;
+  }
+  for (const blob::TerrainObject& object : BuiltBlob().Scene.Terrain)
+    for (std::size_t k = 0; k + 2 < object.Vertices.size(); k += 3) {
+      const blob::Vec3 &a = object.Vertices[k].Position, &b = object.Vertices[k + 1].Position,
+                       &c = object.Vertices[k + 2].Position;
+      const double twice = (double(b.X) - a.X) * (double(c.Y) - a.Y) - (double(c.X) - a.X) * (double(b.Y) - a.Y);
+      if (!(twice > 0)) ++flipped;
+      terrain += twice / 2;
+    }
+  EXPECT_EQ(flipped, 0u) << "terrain triangles clockwise or flat seen from above";
+  EXPECT_NEAR(terrain, std::fabs(outline), 1e-5 * std::fabs(outline));
+}
+
 TEST_F(Sources, TerrainMeetsTheGridAtItsNodes) {
   const scenebuild::ReliefGrid grid = scenebuild::ReliefGrid::Read(SceneDataDir() / "etopo5.xyz");
   std::size_t nodes = 0;
