@@ -48,9 +48,9 @@ TEST(ArtworkFiles, RegeneratingWritesTheCommittedBytes) {
   for (const auto& dir : dirs) {
     EXPECT_EQ(FileNames(dir.Generated), FileNames(dir.Committed)) << dir.Committed;
     for (const std::string& name : FileNames(dir.Generated))
-      EXPECT_EQ(ReadFile(dir.Generated / name), ReadFile(dir.Committed / name)) << name << " differs: run artgen-update";
+      EXPECT_TRUE(ReadFile(dir.Generated / name) == ReadFile(dir.Committed / name)) << name << " differs: run artgen-update";
   }
-  EXPECT_EQ(ReadFile(temp.Path() / "toolbar.png"), ReadFile(test::PreviewFile())) << "docs/toolbar.png differs";
+  EXPECT_TRUE(ReadFile(temp.Path() / "toolbar.png") == ReadFile(test::PreviewFile())) << "docs/toolbar.png differs";
 }
 
 TEST(ArtworkFiles, EveryPictureIsAnUncompressed24BitBitmapOfItsTableSize) {
