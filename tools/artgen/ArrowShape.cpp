@@ -81,15 +81,4 @@ Polygon ArcSpine(Point centre, double radiusX, double radiusY, double from, doub
 
 Polygon LineSpine(Point from, Point to) { return {from, to}; }
 
-Polygon Densified(const Polygon& polygon, double maxStep) {
-  Polygon out;
-  for (std::size_t i = 0; i < polygon.size(); ++i) {
-    const Point a = polygon[i];
-    const Point b = polygon[(i + 1) % polygon.size()];
-    const int steps = std::max(1, static_cast<int>(std::ceil((b - a).Length() / maxStep)));
-    for (int k = 0; k < steps; ++k) out.push_back(a + (b - a) * (static_cast<double>(k) / steps));
-  }
-  return out;
-}
-
 }  // namespace artgen

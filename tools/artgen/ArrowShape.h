@@ -22,7 +22,4 @@ Polygon ArcSpine(Point centre, double radiusX, double radiusY, double from, doub
 // A spine along a straight line.
 Polygon LineSpine(Point from, Point to);
 
-// The polygon with extra points on long edges, so that a curved mapping bends them smoothly.
-Polygon Densified(const Polygon& polygon, double maxStep);
-
 }  // namespace artgen

@@ -12,7 +12,7 @@ constexpr double Arm = 7;     // half the length of the plus's bars
 constexpr double Half = 2.6;  // half their thickness
 
 Glyph OnSphere(double longitude, double latitude, const Polygon& design) {
-  return {Decal(PanZoomSphere, longitude, latitude)(Densified(design, 0.5))};
+  return {Decal(PanZoomSphere, longitude, latitude)(design)};
 }
 
 Polygon Arrow(Point direction) { return ArrowOutline(LineSpine(direction * -9, direction * 9.5), MoveStyle); }

@@ -12,7 +12,7 @@ namespace {
 constexpr double Reach = 40;  // degrees from the knob's centre to each arrowhead
 
 // An arrowhead pointing down, around its own centre.
-Polygon Arrowhead() { return Densified({{-5, -2.8}, {5, -2.8}, {0, 3.2}}, 0.5); }
+Polygon Arrowhead() { return {{-5, -2.8}, {5, -2.8}, {0, 3.2}}; }
 
 Polygon Turned(const Polygon& design, int quarterTurns) {
   Polygon out;

@@ -7,8 +7,6 @@
 namespace artgen {
 namespace {
 
-constexpr double Step = 0.5;  // densify designs to this before bending them onto the sphere
-
 // Tilting arrows, tapered as if seen running over the sphere's top and bottom.
 constexpr ArrowStyle TiltStyle{12, 7, 19, 9};
 // Turning arrows in the centre, and the hooks around the sides.
@@ -21,7 +19,7 @@ Polygon Mirrored(Polygon design) {
 }
 
 Glyph OnSphere(double longitude, double latitude, const Polygon& design) {
-  return {Decal(RotationSphere, longitude, latitude)(Densified(design, Step))};
+  return {Decal(RotationSphere, longitude, latitude)(design)};
 }
 
 // Runs from the right side over the top and back down on the left.

@@ -21,6 +21,7 @@ class Decal {
 public:
   Decal(const Sphere& sphere, double longitude, double latitude);
   Point operator()(const Point& design) const;
+  // A closed outline, with points added along its edges so that they bend with the surface.
   Polygon operator()(const Polygon& design) const;
 
 private:
