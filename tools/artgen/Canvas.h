@@ -21,6 +21,7 @@ public:
   int Width() const { return FWidth; }
   int Height() const { return FHeight; }
   cairo_t* Context() const { return FContext; }
+  cairo_surface_t* Surface() const { return FSurface; }  // e.g. as a source for another canvas
 
   // Pixel access sees everything drawn so far; SetPixel marks the surface changed for cairo.
   Rgb Pixel(int x, int y);

@@ -75,27 +75,16 @@ Colour SurfaceAt(const MapProjection& map, Point at) {
   return light <= 1 ? tint * (0.45 + 0.55 * std::max(0.0, light)) : Mix(tint, {255, 250, 240}, std::min(1.0, (light - 1) * 0.8));
 }
 
-// The top surface as a picture covering the plate's box, for filling the outline with.
-cairo_surface_t* RenderSurface(const MapProjection& map, const PlateBox& box, int& left, int& top) {
-  left = static_cast<int>(std::floor(box.Left));
-  top = static_cast<int>(std::floor(box.Top));
-  const int width = static_cast<int>(std::ceil(box.Left + box.Width)) - left + 1;
-  const int height = static_cast<int>(std::ceil(box.Top + box.Height)) - top + 1;
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
-  cairo_surface_flush(surface);
-  unsigned char* data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
+// Paints the top surface over the whole of a canvas whose top-left corner is at `origin`.
+void PaintSurface(Canvas& surface, const MapProjection& map, Point origin) {
+  for (int y = 0; y < surface.Height(); ++y)
+    for (int x = 0; x < surface.Width(); ++x) {
       Colour sum;
       for (int sy = 0; sy < Samples; ++sy)
         for (int sx = 0; sx < Samples; ++sx)
-          sum = sum + SurfaceAt(map, {left + x + (sx + 0.5) / Samples, top + y + (sy + 0.5) / Samples});
-      const Rgb c = ToRgb(sum * (1.0 / (Samples * Samples)));
-      reinterpret_cast<std::uint32_t*>(data + y * stride)[x] = 0xff000000u | std::uint32_t{c.R} << 16 | std::uint32_t{c.G} << 8 | c.B;
+          sum = sum + SurfaceAt(map, origin + Point{x + (sx + 0.5) / Samples, y + (sy + 0.5) / Samples});
+      surface.SetPixel(x, y, ToRgb(sum * (1.0 / (Samples * Samples))));
     }
-  cairo_surface_mark_dirty(surface);
-  return surface;
 }
 
 void PaintShadowAndWall(cairo_t* cr, const MapProjection& map, const PlateStyle& style) {
@@ -143,12 +132,13 @@ void PaintCountryRelief(Canvas& canvas, const PlateBox& box, const PlateStyle& s
   cairo_new_path(cr);
   PaintShadowAndWall(cr, map, style);
 
-  int left = 0, top = 0;
-  cairo_surface_t* surface = RenderSurface(map, box, left, top);
+  const int left = static_cast<int>(std::floor(box.Left));
+  const int top = static_cast<int>(std::floor(box.Top));
+  Canvas surface(static_cast<int>(std::ceil(box.Left + box.Width)) - left + 1, static_cast<int>(std::ceil(box.Top + box.Height)) - top + 1);
+  PaintSurface(surface, map, {double(left), double(top)});
   AddOutline(cr, map);
-  cairo_set_source_surface(cr, surface, left, top);
+  cairo_set_source_surface(cr, surface.Surface(), left, top);
   cairo_fill(cr);
-  cairo_surface_destroy(surface);
 
   PaintWater(cr, map, style);
   // A fine dark edge keeps the outline crisp against the light gradient.

@@ -1,6 +1,7 @@
 #include "tools/artgen/Glyph.h"
 
 #include <cmath>
+#include <memory>
 
 #include "tools/artgen/GlyphPlacement.h"
 #include "tools/artgen/Light.h"
@@ -9,6 +10,11 @@ namespace artgen {
 namespace {
 
 constexpr double OutlineWidth = 1.0;
+
+struct PatternRelease {
+  void operator()(cairo_pattern_t* p) const { cairo_pattern_destroy(p); }
+};
+using PatternHandle = std::unique_ptr<cairo_pattern_t, PatternRelease>;
 
 struct Shades {
   double Top[3];
@@ -65,14 +71,13 @@ void PaintGlyph(Canvas& canvas, const Glyph& glyph, Tone tone, std::string_view 
   cairo_restore(cr);
 
   const Shades& shades = tone == Tone::Lit ? AmberShades : PaleShades;
-  cairo_pattern_t* fill = cairo_pattern_create_linear(0, ink.Top + 1, 0, ink.Bottom() - 1 - ShadowDy);
-  AddStop(fill, 0, shades.Top);
-  AddStop(fill, 0.45, shades.Middle);
-  AddStop(fill, 1, shades.Bottom);
+  const PatternHandle fill(cairo_pattern_create_linear(0, ink.Top + 1, 0, ink.Bottom() - 1 - ShadowDy));
+  AddStop(fill.get(), 0, shades.Top);
+  AddStop(fill.get(), 0.45, shades.Middle);
+  AddStop(fill.get(), 1, shades.Bottom);
   AddPath(cr, glyph);
-  cairo_set_source(cr, fill);
+  cairo_set_source(cr, fill.get());
   cairo_fill_preserve(cr);
-  cairo_pattern_destroy(fill);
 
   cairo_set_line_width(cr, OutlineWidth);
   cairo_set_source_rgba(cr, 20 / 255.0, 36 / 255.0, 84 / 255.0, 0.92);

@@ -27,7 +27,7 @@ Polygon Minus() { return {{-Arm, -Half}, {Arm, -Half}, {Arm, Half}, {-Arm, Half}
 }  // namespace
 
 void PaintPanZoomPad(Canvas& canvas, Tone tone) {
-  PaintGlossySphere(canvas, PanZoomSphere, PadBounds(3));
+  PaintGlossySphere(canvas, PanZoomSphere, PadBounds(PanZoomPad));
   PaintGlyph(canvas, OnSphere(0, 50, Arrow({0, -1})), tone, "Image3Top");
   PaintGlyph(canvas, OnSphere(0, -50, Arrow({0, 1})), tone, "Image3Bottom");
   PaintGlyph(canvas, OnSphere(-48, 0, Arrow({-1, 0})), tone, "Image3Left");

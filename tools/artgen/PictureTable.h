@@ -80,8 +80,12 @@ constexpr std::optional<Picture> FindPicture(std::string_view name) {
 // The suffix that names a button's highlighted twin.
 inline constexpr std::string_view ActiveSuffix = "Active";
 
-// The pad a picture belongs to, by the digit after "Image" (1 rotation, 2 reset, 3 pan and zoom);
-// 0 for the background and the logo.
+// The controls, numbered as in the pictures' names ("Image1...").
+inline constexpr int RotationPad = 1;
+inline constexpr int ResetPad = 2;
+inline constexpr int PanZoomPad = 3;
+
+// The control a picture belongs to, by the digit after "Image"; 0 for the background and the logo.
 constexpr int PadOf(const Picture& picture) {
   const std::string_view prefix = "Image";
   if (picture.Name.size() <= prefix.size()) return 0;

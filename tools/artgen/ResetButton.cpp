@@ -1,7 +1,4 @@
 // The reset button: a small knob in a socket, four arrowheads on it pointing home to its centre.
-#include <numbers>
-
-#include "tools/artgen/ArrowShape.h"
 #include "tools/artgen/Controls.h"
 #include "tools/artgen/GlossySphere.h"
 #include "tools/artgen/PadGeometry.h"
@@ -27,7 +24,7 @@ Polygon Turned(const Polygon& design, int quarterTurns) {
 }  // namespace
 
 void PaintResetButton(Canvas& canvas, Tone tone) {
-  const Rect area = PadBounds(2);
+  const Rect area = PadBounds(ResetPad);
   PaintSocket(canvas, ResetSocket, area);
   PaintGlossySphere(canvas, ResetKnob, area);
   // Quarter turns take "pointing down" to pointing left, up and right.

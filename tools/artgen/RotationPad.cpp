@@ -31,7 +31,7 @@ Polygon HookLeft() { return ArrowOutline(ArcSpine({9, -9}, 14, 15, 80, 200), Hoo
 }  // namespace
 
 void PaintRotationPad(Canvas& canvas, Tone tone) {
-  PaintGlossySphere(canvas, RotationSphere, PadBounds(1));
+  PaintGlossySphere(canvas, RotationSphere, PadBounds(RotationPad));
   PaintGlyph(canvas, OnSphere(0, 50, ArrowOutline(LineSpine({0, 10}, {0, -11}), TiltStyle)), tone, "Image1Top");
   PaintGlyph(canvas, OnSphere(0, -51, ArrowOutline(LineSpine({0, -10}, {0, 11}), TiltStyle)), tone, "Image1Bottom");
   PaintGlyph(canvas, OnSphere(-50, -2, HookLeft()), tone, "Image1Left");
