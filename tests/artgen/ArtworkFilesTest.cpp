@@ -48,7 +48,8 @@ TEST(ArtworkFiles, RegeneratingWritesTheCommittedBytes) {
   for (const auto& dir : dirs) {
     EXPECT_EQ(FileNames(dir.Generated), FileNames(dir.Committed)) << dir.Committed;
     for (const std::string& name : FileNames(dir.Generated))
-      EXPECT_TRUE(ReadFile(dir.Generated / name) == ReadFile(dir.Committed / name)) << name << " differs: run artgen-update";
+      EXPECT_TRUE(ReadFile(dir.Generated / name) == ReadFile(dir.Committed / name))
+          << name << " differs: run artgen-update";
   }
   EXPECT_TRUE(ReadFile(temp.Path() / "toolbar.png") == ReadFile(test::PreviewFile())) << "docs/toolbar.png differs";
 }
@@ -59,7 +60,7 @@ TEST(ArtworkFiles, EveryPictureIsAnUncompressed24BitBitmapOfItsTableSize) {
     SCOPED_TRACE(std::string(picture.Name));
     const std::vector<std::uint8_t> bytes = ReadFile(test::PicturesDir() / (std::string(picture.Name) + ".bmp"));
     ASSERT_GE(bytes.size(), 54u);
-    EXPECT_EQ(bytes[28], 24);  // bits per pixel
+    EXPECT_EQ(bytes[28], 24);                                     // bits per pixel
     EXPECT_EQ(bytes[30] | bytes[31] | bytes[32] | bytes[33], 0);  // BI_RGB
     const RgbImage image = DecodeBmp(bytes);
     EXPECT_EQ(image.Width(), picture.Bounds.Width);
@@ -83,8 +84,10 @@ TEST(ArtworkFiles, IconsComeInEverySizeAsTheSamePictureInBothFormats) {
     int mismatches = 0;
     for (int y = 0; y < size; ++y)
       for (int x = 0; x < size; ++x) {
-        const std::uint32_t p = reinterpret_cast<const std::uint32_t*>(data + y * cairo_image_surface_get_stride(png))[x];
-        const Rgb c{static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8), static_cast<std::uint8_t>(p)};
+        const std::uint32_t p =
+            reinterpret_cast<const std::uint32_t*>(data + y * cairo_image_surface_get_stride(png))[x];
+        const Rgb c{static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
+                    static_cast<std::uint8_t>(p)};
         mismatches += c != bmp.At(x, y);
       }
     EXPECT_EQ(mismatches, 0);

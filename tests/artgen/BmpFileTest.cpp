@@ -1,10 +1,10 @@
-#include "tools/artgen/BmpFile.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <stdexcept>
 #include <string>
+
+#include "tools/artgen/BmpFile.h"
 
 namespace artgen {
 namespace {
@@ -13,7 +13,9 @@ RgbImage Pattern(int width, int height) {
   RgbImage image(width, height);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x)
-      image.Set(x, y, {static_cast<std::uint8_t>(10 * x + 1), static_cast<std::uint8_t>(20 * y + 2), static_cast<std::uint8_t>(x ^ y)});
+      image.Set(x, y,
+                {static_cast<std::uint8_t>(10 * x + 1), static_cast<std::uint8_t>(20 * y + 2),
+                 static_cast<std::uint8_t>(x ^ y)});
   return image;
 }
 
@@ -36,8 +38,8 @@ TEST(BmpFile, RoundTripsEveryRowPadding) {
 
 TEST(BmpFile, WritesUncompressedBottomUpBgr) {
   const std::vector<std::uint8_t> bytes = EncodeBmp(Pattern(2, 2));
-  EXPECT_EQ(Field32(bytes, 10), 54u);                       // pixels right after the headers
-  EXPECT_EQ(Field32(bytes, 14), 40u);                       // BITMAPINFOHEADER
+  EXPECT_EQ(Field32(bytes, 10), 54u);                           // pixels right after the headers
+  EXPECT_EQ(Field32(bytes, 14), 40u);                           // BITMAPINFOHEADER
   EXPECT_EQ(static_cast<std::int32_t>(Field32(bytes, 22)), 2);  // positive height: bottom-up
   EXPECT_EQ(bytes[28] | bytes[29] << 8, 24);
   EXPECT_EQ(Field32(bytes, 30), 0u);  // BI_RGB
@@ -68,7 +70,12 @@ TEST(BmpFile, RejectsWhatItCannotShow) {
       {"last row cut off", [](auto& b) { b.pop_back(); }, "past the end"},
       {"pixels said to start past the end", [&](auto& b) { put32(b, 10, 4000); }, "past the end"},
       // A corrupt size must fail on the data it has, not allocate for the size it claims.
-      {"huge claimed size", [&](auto& b) { put32(b, 18, 4000); put32(b, 22, 4000); }, "past the end"},
+      {"huge claimed size",
+       [&](auto& b) {
+         put32(b, 18, 4000);
+         put32(b, 22, 4000);
+       },
+       "past the end"},
       {"absurd claimed size", [&](auto& b) { put32(b, 18, 1u << 30); }, "size"},
   };
   for (const auto& c : cases) {

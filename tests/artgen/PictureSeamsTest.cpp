@@ -18,7 +18,6 @@ Rgb At(const Picture& picture, int toolbarX, int toolbarY) {
   return test::CommittedPicture(picture.Name).At(toolbarX - picture.Bounds.Left, toolbarY - picture.Bounds.Top);
 }
 
-
 bool Neighbours(const Picture& a, const Picture& b) {
   return PadOf(a) != 0 && PadOf(a) == PadOf(b) && a.Bounds != b.Bounds;
 }
@@ -41,7 +40,9 @@ TEST(PictureSeams, OverlappingPiecesAgreePixelForPixel) {
 // How far the step between p1 and q0 strays from the slope on either side of it; summed over the
 // channels. Smooth art gives little; a column or row lost or doubled at a cut gives a full step.
 double Kink(Rgb p0, Rgb p1, Rgb q0, Rgb q1) {
-  const auto channel = [](int a0, int a1, int b0, int b1) { return std::abs((b0 - a1) - ((a1 - a0) + (b1 - b0)) / 2.0); };
+  const auto channel = [](int a0, int a1, int b0, int b1) {
+    return std::abs((b0 - a1) - ((a1 - a0) + (b1 - b0)) / 2.0);
+  };
   return channel(p0.R, p1.R, q0.R, q1.R) + channel(p0.G, p1.G, q0.G, q1.G) + channel(p0.B, p1.B, q0.B, q1.B);
 }
 
@@ -50,9 +51,7 @@ struct Crossing {
   const Picture* First;
   const Picture* Second;
   int X, Y, Dx, Dy;  // the second piece's first pixel, and the step across
-  Rgb Pixel(int k) const {
-    return At(k < 0 ? *First : *Second, X + k * Dx, Y + k * Dy);
-  }
+  Rgb Pixel(int k) const { return At(k < 0 ? *First : *Second, X + k * Dx, Y + k * Dy); }
 };
 
 // Along an edge where two pieces meet, the art must run on as smoothly as it does just inside
@@ -79,8 +78,8 @@ TEST(PictureSeams, AbuttingPiecesShowNoKink) {
       }
       const double n = static_cast<double>(line.size());
       EXPECT_LE(across / n, 1.25 * std::max(first, second) / n + 1)
-          << a.Name << " | " << b.Name << ": kink " << across / n << " at the edge, " << first / n << " and " << second / n
-          << " inside";
+          << a.Name << " | " << b.Name << ": kink " << across / n << " at the edge, " << first / n << " and "
+          << second / n << " inside";
     }
   EXPECT_GT(edges, 0);
 }

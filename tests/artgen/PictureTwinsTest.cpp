@@ -18,7 +18,8 @@ bool Pale(Rgb c) { return c.B >= c.R && c.B >= c.G && c.B >= 180; }
 // Whether any picture other than the pair itself lies on that toolbar pixel.
 bool SharedWithNeighbour(const Picture& pair, int x, int y) {
   for (const Picture& other : Pictures)
-    if (other.Kind != Role::Background && other.Bounds != pair.Bounds && other.Bounds.Intersects({x, y, 1, 1})) return true;
+    if (other.Kind != Role::Background && other.Bounds != pair.Bounds && other.Bounds.Intersects({x, y, 1, 1}))
+      return true;
   return false;
 }
 

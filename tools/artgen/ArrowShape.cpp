@@ -20,7 +20,8 @@ public:
   explicit Spine(const Polygon& points) : FPoints(points) {
     if (points.size() < 2) throw std::invalid_argument("ArrowOutline: a spine needs two points");
     FLengths.push_back(0);
-    for (std::size_t i = 1; i < points.size(); ++i) FLengths.push_back(FLengths.back() + (points[i] - points[i - 1]).Length());
+    for (std::size_t i = 1; i < points.size(); ++i)
+      FLengths.push_back(FLengths.back() + (points[i] - points[i - 1]).Length());
   }
   double Length() const { return FLengths.back(); }
 

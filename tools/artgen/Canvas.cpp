@@ -9,7 +9,8 @@ Canvas::Canvas(int width, int height)
     : FWidth(width), FHeight(height), FSurface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height)) {
   if (cairo_surface_status(FSurface) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(FSurface);
-    throw std::runtime_error("cairo: cannot create a " + std::to_string(width) + "x" + std::to_string(height) + " surface");
+    throw std::runtime_error("cairo: cannot create a " + std::to_string(width) + "x" + std::to_string(height) +
+                             " surface");
   }
   FContext = cairo_create(FSurface);
 }

@@ -35,7 +35,8 @@ template <std::size_t N>
 Colour Ramp(const ColourStop (&stops)[N], double t) {
   if (t <= stops[0].At) return stops[0].Value;
   for (std::size_t i = 1; i < N; ++i)
-    if (t <= stops[i].At) return Mix(stops[i - 1].Value, stops[i].Value, (t - stops[i - 1].At) / (stops[i].At - stops[i - 1].At));
+    if (t <= stops[i].At)
+      return Mix(stops[i - 1].Value, stops[i].Value, (t - stops[i - 1].At) / (stops[i].At - stops[i - 1].At));
   return stops[N - 1].Value;
 }
 

@@ -35,7 +35,9 @@ public:
     FTop = box.Top + (box.Height - thickness - (north - south) * FScale) / 2;
   }
 
-  Point ToCanvas(Point lonLat) const { return {FLeft + (lonLat.X - FWest) * FStretch * FScale, FTop + (FNorth - lonLat.Y) * FScale}; }
+  Point ToCanvas(Point lonLat) const {
+    return {FLeft + (lonLat.X - FWest) * FStretch * FScale, FTop + (FNorth - lonLat.Y) * FScale};
+  }
   Point ToLonLat(Point canvas) const {
     return {FWest + (canvas.X - FLeft) / (FStretch * FScale), FNorth - (canvas.Y - FTop) / FScale};
   }
@@ -60,7 +62,7 @@ void AddOutline(cairo_t* cr, const MapProjection& map, double dx = 0, double dy 
 
 // The colour of the top surface at a canvas point: tint by height, shaded by the slope.
 Colour SurfaceAt(const MapProjection& map, Point at) {
-  const double h = 0.5;  // pixels between the height samples
+  const double h = 0.5;  // pixels from the point to each height sample beside it
   const auto height = [&](double dx, double dy) {
     const Point ll = map.ToLonLat({at.X + dx, at.Y + dy});
     return TerrainHeight(ll.X, ll.Y);
@@ -72,7 +74,8 @@ Colour SurfaceAt(const MapProjection& map, Point at) {
   const Vec3 normal = Vec3{-east, -north, 1}.Normalised();
   const double light = normal.Dot(LightDirection) / LightDirection.Z;  // 1 on flat ground
   const Colour tint = TerrainTint(centre);
-  return light <= 1 ? tint * (0.45 + 0.55 * std::max(0.0, light)) : Mix(tint, {255, 250, 240}, std::min(1.0, (light - 1) * 0.8));
+  return light <= 1 ? tint * (0.45 + 0.55 * std::max(0.0, light))
+                    : Mix(tint, {255, 250, 240}, std::min(1.0, (light - 1) * 0.8));
 }
 
 // Paints the top surface over the whole of a canvas whose top-left corner is at `origin`.
@@ -134,7 +137,8 @@ void PaintCountryRelief(Canvas& canvas, const PlateBox& box, const PlateStyle& s
 
   const int left = static_cast<int>(std::floor(box.Left));
   const int top = static_cast<int>(std::floor(box.Top));
-  Canvas surface(static_cast<int>(std::ceil(box.Left + box.Width)) - left + 1, static_cast<int>(std::ceil(box.Top + box.Height)) - top + 1);
+  Canvas surface(static_cast<int>(std::ceil(box.Left + box.Width)) - left + 1,
+                 static_cast<int>(std::ceil(box.Top + box.Height)) - top + 1);
   PaintSurface(surface, map, {double(left), double(top)});
   AddOutline(cr, map);
   cairo_set_source_surface(cr, surface.Surface(), left, top);

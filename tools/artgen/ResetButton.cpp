@@ -29,7 +29,8 @@ void PaintResetButton(Canvas& canvas, Tone tone) {
   PaintGlossySphere(canvas, ResetKnob, area);
   // Quarter turns take "pointing down" to pointing left, up and right.
   const Glyph heads{Decal(ResetKnob, 0, Reach)(Arrowhead()), Decal(ResetKnob, Reach, 0)(Turned(Arrowhead(), 1)),
-                    Decal(ResetKnob, 0, -Reach)(Turned(Arrowhead(), 2)), Decal(ResetKnob, -Reach, 0)(Turned(Arrowhead(), 3))};
+                    Decal(ResetKnob, 0, -Reach)(Turned(Arrowhead(), 2)),
+                    Decal(ResetKnob, -Reach, 0)(Turned(Arrowhead(), 3))};
   PaintGlyph(canvas, heads, tone, "Image2Center");
 }
 
