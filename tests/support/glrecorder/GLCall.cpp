@@ -64,10 +64,16 @@ constexpr std::pair<GLbitfield, std::string_view> kClearBits[] = {
     {GL_STENCIL_BUFFER_BIT, "GL_STENCIL_BUFFER_BIT"}, {GL_ACCUM_BUFFER_BIT, "GL_ACCUM_BUFFER_BIT"},
 };
 
-template <class Value>
-void AppendShortest(std::string& out, Value v) {
-  char buf[32];
-  const auto result = std::to_chars(buf, buf + sizeof buf, v);
+void AppendInteger(std::string& out, long long v) {
+  char buf[24];
+  out.append(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+}
+
+// Shortest exact form, never with an exponent: tests read "-0.0001", not "-1e-04".
+template <class Real>
+void AppendReal(std::string& out, Real v) {
+  char buf[400];
+  const auto result = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
   out.append(buf, result.ptr);
 }
 
@@ -122,7 +128,7 @@ std::string Text(const GLCall& call) {
     const double v = call.Args[i];
     if (kind == 'r') {
       result = " -> ";
-      AppendShortest(result, static_cast<long long>(v));
+      AppendInteger(result, static_cast<long long>(v));
       continue;
     }
     if (printed++ != 0) out += ", ";
@@ -130,11 +136,11 @@ std::string Text(const GLCall& call) {
       case 'p': AppendName(out, kPrimitives, static_cast<GLenum>(v)); break;
       case 'e': AppendName(out, kEnums, static_cast<GLenum>(v)); break;
       case 'b': AppendClearBits(out, static_cast<GLbitfield>(v)); break;
-      case 'd': AppendShortest(out, v); break;
-      case 'i': case 'u': AppendShortest(out, static_cast<long long>(v)); break;
+      case 'd': AppendReal(out, v); break;
+      case 'i': case 'u': AppendInteger(out, static_cast<long long>(v)); break;
       case 'x': AppendHex(out, static_cast<unsigned>(v)); break;
-      case 'm': out += '#'; AppendShortest(out, static_cast<long long>(v)); break;
-      default: AppendShortest(out, static_cast<float>(v)); break;
+      case 'm': out += '#'; AppendInteger(out, static_cast<long long>(v)); break;
+      default: AppendReal(out, static_cast<float>(v)); break;
     }
   }
   out += ')';
