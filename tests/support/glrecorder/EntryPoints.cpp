@@ -4,6 +4,8 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <limits>
+
 #include "tests/support/glrecorder/GLSink.h"
 
 namespace {
@@ -67,10 +69,10 @@ void glEndList(void) { Emit(GLFunction::EndList); }
 GLuint glGenLists(GLsizei range) {
   GLuint first = 0;
   GLuint& next = glrec::detail::NextListName;
-  if (range > 0 && next != 0) {
+  // A range that would run past the last name is refused; after the last name, none are left.
+  if (range > 0 && next != 0 && next - 1 <= std::numeric_limits<GLuint>::max() - static_cast<GLuint>(range)) {
     first = next;
-    const GLuint after = next + static_cast<GLuint>(range);
-    next = after > first ? after : 0;  // names run out instead of wrapping to ones in use
+    next += static_cast<GLuint>(range);
   }
   Emit(GLFunction::GenLists, range, first);
   return first;
