@@ -17,7 +17,7 @@ class MemoryStream {
   // Copies the next `n` bytes to `dst`; false (and failed from now on) when fewer are left, in
   // which case what was left has been copied and consumed.
   bool Read(void* dst, std::size_t n) noexcept {
-    if (n <= Remaining() && !FFailed) [[likely]] {
+    if (Fits(n)) [[likely]] {
       std::memcpy(dst, FPos, n);
       FPos += n;
       return true;
@@ -29,7 +29,7 @@ class MemoryStream {
   // The next `n` bytes where they lie, consumed; null (and failed) when fewer are left. Lets a
   // reader look at a long run without copying it or reserving room for a length it was told.
   const std::uint8_t* Take(std::size_t n) noexcept {
-    if (n <= Remaining() && !FFailed) [[likely]] {
+    if (Fits(n)) [[likely]] {
       const std::uint8_t* at = FPos;
       FPos += n;
       return at;
@@ -44,6 +44,10 @@ class MemoryStream {
   std::size_t Remaining() const noexcept { return static_cast<std::size_t>(FEnd - FPos); }
 
  private:
+  // A failed stream has nothing left, so only an empty read needs to look at the flag: for the
+  // constant sizes of the hot path this is a single comparison.
+  bool Fits(std::size_t n) const noexcept { return n <= Remaining() && (n != 0 || !FFailed); }
+
   bool Fail() noexcept {
     FPos = FEnd;
     FFailed = true;
