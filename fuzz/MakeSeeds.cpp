@@ -6,21 +6,8 @@
 
 #include "tools/blobwriter/BlobWriter.h"
 
-namespace {
-
-blob::Style StyleOf(std::int32_t flags, std::uint32_t colour, blob::AttributeBlock block = {}) {
-  blob::Style s;
-  s.Flags = flags, s.Colour = colour, s.Attributes = std::move(block);
-  return s;
-}
-
-blob::Part PartOf(blob::Style style, std::vector<blob::Vec3> vertices) {
-  blob::Part p;
-  p.PartStyle = std::move(style), p.Vertices = std::move(vertices);
-  return p;
-}
-
-}  // namespace
+using blob::PartOf;
+using blob::StyleOf;
 
 int main(int argc, char** argv) {
   if (argc != 2) {

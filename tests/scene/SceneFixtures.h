@@ -19,24 +19,7 @@ inline std::vector<std::uint8_t> OneLayer(std::vector<blob::Shape> shapes) {
   return blob::WriteScene(scene);
 }
 
-// Records with the fields a fixture does not name left at their defaults.
-inline blob::Style StyleOf(std::int32_t flags, std::uint32_t colour = 0, blob::AttributeBlock block = {}) {
-  blob::Style s;
-  s.Flags = flags, s.Colour = colour, s.Attributes = std::move(block);
-  return s;
-}
-inline blob::Part PartOf(blob::Style style = {}, std::vector<blob::Vec3> vertices = {}) {
-  blob::Part p;
-  p.PartStyle = std::move(style), p.Vertices = std::move(vertices);
-  return p;
-}
-inline blob::Shape ShapeOf(blob::Style style, std::vector<blob::Part> parts) {
-  blob::Shape s;
-  s.ShapeStyle = std::move(style), s.Parts = std::move(parts);
-  return s;
-}
-inline blob::TerrainObject ObjectOf(std::int32_t code, std::vector<blob::TerrainVertex> vertices) {
-  blob::TerrainObject o;
-  o.Code = code, o.Vertices = std::move(vertices);
-  return o;
-}
+using blob::ObjectOf;
+using blob::PartOf;
+using blob::ShapeOf;
+using blob::StyleOf;

@@ -78,6 +78,29 @@ struct Field {
   Kind What = Kind::Raw;
 };
 
+// Records with the fields a fixture does not name left at their defaults (aggregate
+// initialisation would have to spell out every field before the last one it sets).
+inline Style StyleOf(std::int32_t flags, std::uint32_t colour = 0, AttributeBlock block = {}) {
+  Style s;
+  s.Flags = flags, s.Colour = colour, s.Attributes = std::move(block);
+  return s;
+}
+inline Part PartOf(Style style = {}, std::vector<Vec3> vertices = {}) {
+  Part p;
+  p.PartStyle = std::move(style), p.Vertices = std::move(vertices);
+  return p;
+}
+inline Shape ShapeOf(Style style, std::vector<Part> parts) {
+  Shape s;
+  s.ShapeStyle = std::move(style), s.Parts = std::move(parts);
+  return s;
+}
+inline TerrainObject ObjectOf(std::int32_t code, std::vector<TerrainVertex> vertices) {
+  TerrainObject o;
+  o.Code = code, o.Vertices = std::move(vertices);
+  return o;
+}
+
 class BlobWriter {
  public:
   // From now on, remember every value's place (off by default: the scene builder writes

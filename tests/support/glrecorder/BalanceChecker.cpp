@@ -51,12 +51,15 @@ void BalanceChecker::Call(const GLCall& call) {
       FCompiling = false;
       break;
     case GLFunction::GenLists:
-      if (name(1) != 0) {
+      if (name(1) != 0) {  // a name is handed out only for a positive range
         for (GLuint i = 0; i < name(0); ++i) FLive.insert(name(1) + i);
       }
       break;
     case GLFunction::DeleteLists:
-      for (GLuint i = 0; i < name(1); ++i) FLive.erase(name(0) + i);
+      if (call.Args[1] > 0) {
+        const double last = call.Args[0] + call.Args[1] - 1;
+        FLive.erase(FLive.lower_bound(name(0)), last >= 4294967295.0 ? FLive.end() : FLive.upper_bound(GLuint(last)));
+      }
       break;
     default:
       break;
