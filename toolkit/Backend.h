@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -75,5 +76,10 @@ class IBackend {
   virtual bool DeleteContext(TRCHandle rc) = 0;
   virtual bool SwapBuffers(TDCHandle dc) = 0;
 };
+
+// The backend of the executable: defined by the one backend library it links (toolkit/x11 in
+// the product, toolkit/headless in the core's tests). Throws tk::Exception when it cannot start
+// (for X11: no display).
+std::unique_ptr<IBackend> CreatePlatformBackend();
 
 }  // namespace tk

@@ -1,0 +1,109 @@
+// Controls: components with a place on a parent, a visible flag, alignment, anchors, a cursor,
+// a colour and mouse events. Graphic controls (pictures) have no native window: their parent
+// paints them into its pixel buffer in creation order.
+#pragma once
+
+#include <cstdint>
+
+#include "toolkit/Component.h"
+#include "toolkit/Events.h"
+#include "toolkit/Types.h"
+
+namespace tk {
+
+class TCanvas;
+class TWinControl;
+
+enum class TAlign : std::uint8_t { alNone, alTop, alClient };
+using enum TAlign;
+
+enum TAnchorKind : std::uint8_t { akLeft = 1, akTop = 2, akRight = 4, akBottom = 8 };
+using TAnchors = std::uint8_t;
+inline constexpr TAnchors kDefaultAnchors = akLeft | akTop;
+
+class TControl : public TComponent {
+ public:
+  explicit TControl(TComponent* owner);
+  ~TControl() override;  // leaves its parent; a capture it holds is released
+
+  TWinControl* Parent() const { return FParent; }
+  virtual void SetParent(TWinControl* parent);
+
+  int Left() const { return FLeft; }
+  int Top() const { return FTop; }
+  int Width() const { return FWidth; }
+  int Height() const { return FHeight; }
+  void SetLeft(int v) { SetBounds(v, FTop, FWidth, FHeight); }
+  void SetTop(int v) { SetBounds(FLeft, v, FWidth, FHeight); }
+  void SetWidth(int v) { SetBounds(FLeft, FTop, v, FHeight); }
+  void SetHeight(int v) { SetBounds(FLeft, FTop, FWidth, v); }
+  virtual void SetBounds(int left, int top, int width, int height);
+  TRect BoundsRect() const { return TRect::FromBounds(FLeft, FTop, FWidth, FHeight); }
+  virtual int ClientWidth() const { return FWidth; }
+  virtual int ClientHeight() const { return FHeight; }
+  TRect ClientRect() const { return {0, 0, ClientWidth(), ClientHeight()}; }
+
+  bool Visible() const { return FVisible; }
+  virtual void SetVisible(bool visible);
+  void Show() { SetVisible(true); }
+  void Hide() { SetVisible(false); }
+
+  TAlign Align() const { return FAlign; }
+  void SetAlign(TAlign align);
+  TAnchors Anchors() const { return FAnchors; }
+  void SetAnchors(TAnchors anchors);
+
+  TCursor Cursor() const { return FCursor; }
+  void SetCursor(TCursor cursor);
+
+  TColor Color() const;  // the parent's colour while ParentColor is on
+  void SetColor(TColor colour);
+  bool ParentColor() const { return FParentColor; }
+  void SetParentColor(bool on);
+
+  // Marks the control's area for painting; the paint happens when the event loop is idle.
+  virtual void Invalidate();
+
+  // Position of the control's client origin in the client area of the form that holds it.
+  TPoint FormOrigin() const;
+
+  TMouseMoveEvent OnMouseMove;
+  TMouseEvent OnMouseDown;
+  TMouseEvent OnMouseUp;
+  TNotifyEvent OnClick;
+
+ protected:
+  // Called by the core's mouse routing; each raises its event. Coordinates are the control's.
+  virtual void MouseMove(TShiftState shift, int x, int y);
+  virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
+  virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+  virtual void Click();
+
+  // Graphic controls draw themselves here, into the parent's buffer (canvas origin = control).
+  virtual void PaintControl(TCanvas& canvas);
+
+  // Called when the parent's client size changed: applies Align and Anchors.
+  friend class TWinControl;
+  friend class TInputRouter;
+
+ private:
+  TWinControl* FParent = nullptr;
+  int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
+  bool FVisible = true;
+  TAlign FAlign = alNone;
+  TAnchors FAnchors = kDefaultAnchors;
+  TCursor FCursor = crDefault;
+  TColor FColor = clBtnFace;
+  bool FParentColor = false;
+  // Distances kept by anchors, taken from the design layout when the control was placed.
+  int FAnchorRight = 0, FAnchorBottom = 0;
+  bool FAnchorsKnown = false;
+};
+
+// A control without a native window, painted by its parent.
+class TGraphicControl : public TControl {
+ public:
+  explicit TGraphicControl(TComponent* owner) : TControl(owner) {}
+};
+
+}  // namespace tk

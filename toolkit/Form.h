@@ -1,0 +1,70 @@
+// Top-level windows. A form's Width and Height are its outer size: the client area plus a fixed
+// frame allowance, whatever window manager frames it, so a 400 x 400 form has a 392 x 373
+// client area.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "toolkit/WinControl.h"
+
+namespace tk {
+
+inline constexpr int kFrameWidth = 8;    // outer width - client width
+inline constexpr int kFrameHeight = 27;  // outer height - client height
+
+enum class TPosition : std::uint8_t { poDesigned, poDesktopCenter };
+using enum TPosition;
+
+// Limits on the outer size; 0 is no limit.
+struct TSizeConstraints {
+  int MinWidth = 0, MinHeight = 0, MaxWidth = 0, MaxHeight = 0;
+};
+
+struct TFont {
+  std::string Name = "Sans";
+  int Height = -11;
+  int Charset = 1;  // the default character set
+  TColor Color = clWindowText;
+};
+
+class TForm : public TWinControl {
+ public:
+  explicit TForm(TComponent* owner);
+  ~TForm() override;
+
+  const std::string& Caption() const { return FCaption; }  // UTF-8
+  void SetCaption(std::string utf8);
+
+  void SetBounds(int left, int top, int width, int height) override;  // outer, within Constraints
+  int ClientWidth() const override;
+  int ClientHeight() const override;
+  void SetClientSize(int width, int height);
+
+  const TSizeConstraints& Constraints() const { return FConstraints; }
+  void SetConstraints(const TSizeConstraints& constraints);
+  TPosition Position() const { return FPosition; }
+  void SetPosition(TPosition position) { FPosition = position; }
+  TFont& Font() { return FFont; }
+  bool Scaled() const { return FScaled; }
+  void SetScaled(bool on) { FScaled = on; }  // sizes are pixels either way
+
+  void SetVisible(bool visible) override;  // showing maps the windows, centred on first show
+  void Close();                            // hides; closing the main form ends Application->Run
+
+  TNotifyEvent OnPaint;
+  TNotifyEvent OnResize;  // after the children have been realigned
+
+ protected:
+  void Paint() override;  // the background colour, then OnPaint
+
+ private:
+  std::string FCaption;
+  TSizeConstraints FConstraints;
+  TPosition FPosition = poDesigned;
+  TFont FFont;
+  bool FScaled = true;
+  bool FShownOnce = false;
+};
+
+}  // namespace tk
