@@ -15,7 +15,12 @@ const std::vector<std::uint8_t>& BuiltBlobBytes() {
   return bytes;
 }
 
-const ParsedBlob& BuiltBlob() {
+const DrawnScene& BuiltScene() {
+  static const DrawnScene drawn = CompileForTest(BuiltBlobBytes());
+  return drawn;
+}
+
+const ParsedBlob& BuiltRecords() {
   static const ParsedBlob parsed = ParseSceneBlob(BuiltBlobBytes());
   return parsed;
 }

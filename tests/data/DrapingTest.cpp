@@ -1,34 +1,17 @@
 // Exact draping: every overlay vertex, and the middle of every overlay segment and filled
-// triangle, lies on the terrain surface as stored, at most 1e-5 above it. The viewer draws the
-// terrain 0.0001 lower, so from above every overlay is then 0.0001 to 0.00011 over what it
-// covers: never hidden by the terrain, never visibly floating.
+// triangle, lies on the terrain surface, at most 1e-5 above the stored one. The viewer draws the
+// terrain 0.0001 lower, so as drawn every overlay is 0.0001 to 0.00011 over what it covers:
+// never hidden by the terrain from above, never visibly floating.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "tests/data/BuiltBlob.h"
+#include "tests/data/DrawnScene.h"
 #include "tests/data/TerrainSurface.h"
 
 namespace scenetest {
 namespace {
-
-enum class Drawn { Points, LineStrip, Triangles, TriangleStrip };
-
-// What a part is drawn as: the shape's style, then the part's, over points.
-Drawn DrawnAs(const blob::Shape& shape, const blob::Part& part) {
-  Drawn drawn = Drawn::Points;
-  for (const blob::Style* style : {&shape.ShapeStyle, &part.PartStyle}) {
-    if (!(style->Flags & 0x20)) continue;
-    switch (style->Flags & 0x0F) {
-      case 0: drawn = Drawn::Points; break;
-      case 2: drawn = Drawn::LineStrip; break;
-      case 4: drawn = Drawn::Triangles; break;
-      case 5: drawn = Drawn::TriangleStrip; break;
-      default: break;
-    }
-  }
-  return drawn;
-}
 
 struct Heights {
   double Lowest = 1e9, Highest = -1e9;
@@ -47,38 +30,41 @@ void Measure(const TerrainSurface& surface, double x, double y, double z, Height
   out.Highest = std::max(out.Highest, z - *ground);
 }
 
-void MeasureMiddle(const TerrainSurface& surface, std::initializer_list<blob::Vec3> points, Heights& out) {
+// The middle of a segment or triangle, measured `lowering` lower.
+void MeasureMiddle(const TerrainSurface& surface, std::initializer_list<blob::Vec3> points, double lowering,
+                   Heights& out) {
   double x = 0, y = 0, z = 0;
   for (const blob::Vec3& p : points) x += p.X, y += p.Y, z += p.Z;
   const double n = static_cast<double>(points.size());
-  Measure(surface, x / n, y / n, z / n, out);
+  Measure(surface, x / n, y / n, z / n - lowering, out);
 }
 
 TEST(Draping, OverlaysLieOnTheTerrainSurfaceAsDrawn) {
-  const TerrainSurface surface(BuiltBlob().Scene.Terrain);
+  // The terrain as the readers draw it, 0.0001 below the stored surface.
+  const TerrainSurface surface(BuiltScene().Drawn);
+  constexpr double kLowering = 0.0001;
   Heights lines, fills;
   std::size_t segments = 0, triangles = 0;
-  ForEachPart(BuiltBlob().Scene, [&](const blob::Shape& shape, const blob::Part& part) {
+  for (const DrawnPart& part : BuiltScene().Layers.at(0).Parts) {
     const std::vector<blob::Vec3>& v = part.Vertices;
-    const Drawn drawn = DrawnAs(shape, part);
-    ASSERT_TRUE(drawn == Drawn::LineStrip || drawn == Drawn::Triangles);
-    Heights& out = drawn == Drawn::LineStrip ? lines : fills;
-    for (const blob::Vec3& p : v) Measure(surface, p.X, p.Y, p.Z, out);
-    if (drawn == Drawn::LineStrip) {
-      for (std::size_t k = 1; k < v.size(); ++k, ++segments) MeasureMiddle(surface, {v[k - 1], v[k]}, out);
+    ASSERT_TRUE(part.Primitive == GL_LINE_STRIP || part.Primitive == GL_TRIANGLES);
+    Heights& out = part.Primitive == GL_LINE_STRIP ? lines : fills;
+    for (const blob::Vec3& p : v) Measure(surface, p.X, p.Y, p.Z - kLowering, out);
+    if (part.Primitive == GL_LINE_STRIP) {
+      for (std::size_t k = 1; k < v.size(); ++k, ++segments) MeasureMiddle(surface, {v[k - 1], v[k]}, kLowering, out);
     } else {
       for (std::size_t k = 0; k + 2 < v.size(); k += 3, ++triangles) {
-        MeasureMiddle(surface, {v[k], v[k + 1], v[k + 2]}, out);
-        for (int e = 0; e < 3; ++e) MeasureMiddle(surface, {v[k + e], v[k + (e + 1) % 3]}, out);
+        MeasureMiddle(surface, {v[k], v[k + 1], v[k + 2]}, kLowering, out);
+        for (std::size_t e = 0; e < 3; ++e) MeasureMiddle(surface, {v[k + e], v[k + (e + 1) % 3]}, kLowering, out);
       }
     }
-  });
+  }
   EXPECT_GT(segments, 1000u);
   EXPECT_GT(triangles, 300u);
   for (const Heights* h : {&lines, &fills}) {
     EXPECT_EQ(h->OffTerrain, 0u) << "of " << h->Points << " points";
-    EXPECT_GE(h->Lowest, 0.0) << "an overlay point lies below the terrain";
-    EXPECT_LE(h->Highest, 1e-5) << "an overlay point floats above the terrain";
+    EXPECT_GE(h->Lowest, 0.0) << "an overlay point lies below the terrain surface";
+    EXPECT_LE(h->Highest, 1e-5) << "an overlay point floats above the terrain surface";
   }
 }
 

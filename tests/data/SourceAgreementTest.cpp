@@ -45,7 +45,7 @@ class Sources : public ::testing::Test {
   }
 
   static inline std::vector<Point2> Outline;
-  const TerrainSurface Surface{BuiltBlob().Scene.Terrain};
+  const TerrainSurface Surface{BuiltScene().StoredPositions()};
 };
 
 TEST_F(Sources, TerrainCoversTheCountryAndNothingElse) {
@@ -83,14 +83,13 @@ TEST_F(Sources, TerrainTrianglesTileTheOutlineWithoutOverlap) {
     const Point2 &a = Outline[k], &b = Outline[(k + 1) % n];
     outline += (a.X * b.Y - b.X * a.Y) / 2;
   }
-  for (const blob::TerrainObject& object : BuiltBlob().Scene.Terrain)
-    for (std::size_t k = 0; k + 2 < object.Vertices.size(); k += 3) {
-      const blob::Vec3 &a = object.Vertices[k].Position, &b = object.Vertices[k + 1].Position,
-                       &c = object.Vertices[k + 2].Position;
-      const double twice = (double(b.X) - a.X) * (double(c.Y) - a.Y) - (double(c.X) - a.X) * (double(b.Y) - a.Y);
-      if (!(twice > 0)) ++flipped;
-      terrain += twice / 2;
-    }
+  const std::vector<blob::Vec3> corners = BuiltScene().StoredPositions();
+  for (std::size_t k = 0; k + 2 < corners.size(); k += 3) {
+    const blob::Vec3 &a = corners[k], &b = corners[k + 1], &c = corners[k + 2];
+    const double twice = (double(b.X) - a.X) * (double(c.Y) - a.Y) - (double(c.X) - a.X) * (double(b.Y) - a.Y);
+    if (!(twice > 0)) ++flipped;
+    terrain += twice / 2;
+  }
   EXPECT_EQ(flipped, 0u) << "terrain triangles clockwise or flat seen from above";
   EXPECT_NEAR(terrain, std::fabs(outline), 1e-5 * std::fabs(outline));
 }
@@ -116,9 +115,8 @@ TEST_F(Sources, TerrainMeetsTheGridAtItsNodes) {
 
 TEST_F(Sources, HighestPointIsInRilaOrPirin) {
   blob::Vec3 top{0, 0, -1};
-  for (const blob::TerrainObject& object : BuiltBlob().Scene.Terrain)
-    for (const blob::TerrainVertex& v : object.Vertices)
-      if (v.Position.Z > top.Z) top = v.Position;
+  for (const blob::Vec3& v : BuiltScene().StoredPositions())
+    if (v.Z > top.Z) top = v;
   const scenebuild::LonLat g = scenebuild::Unproject({top.X, top.Y});
   EXPECT_GE(g.Lon, 23.0);
   EXPECT_LE(g.Lon, 24.0);

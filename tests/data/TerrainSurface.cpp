@@ -18,20 +18,19 @@ double SegmentDistance(double px, double py, double ax, double ay, double bx, do
 
 }  // namespace
 
-TerrainSurface::TerrainSurface(const std::vector<blob::TerrainObject>& terrain) {
+TerrainSurface::TerrainSurface(const std::vector<blob::Vec3>& corners) {
   double maxX = -1e9, maxY = -1e9;
   FMinX = FMinY = 1e9;
-  for (const blob::TerrainObject& o : terrain)
-    for (std::size_t k = 0; k + 2 < o.Vertices.size(); k += 3) {
-      Triangle t;
-      for (int c = 0; c < 3; ++c) {
-        const blob::Vec3& p = o.Vertices[k + c].Position;
-        t.X[c] = p.X, t.Y[c] = p.Y, t.Z[c] = p.Z;
-        FMinX = std::min(FMinX, t.X[c]), FMinY = std::min(FMinY, t.Y[c]);
-        maxX = std::max(maxX, t.X[c]), maxY = std::max(maxY, t.Y[c]);
-      }
-      FTriangles.push_back(t);
+  for (std::size_t k = 0; k + 2 < corners.size(); k += 3) {
+    Triangle t;
+    for (int c = 0; c < 3; ++c) {
+      const blob::Vec3& p = corners[k + c];
+      t.X[c] = p.X, t.Y[c] = p.Y, t.Z[c] = p.Z;
+      FMinX = std::min(FMinX, t.X[c]), FMinY = std::min(FMinY, t.Y[c]);
+      maxX = std::max(maxX, t.X[c]), maxY = std::max(maxY, t.Y[c]);
     }
+    FTriangles.push_back(t);
+  }
   if (FTriangles.empty()) return;
   FColumns = static_cast<int>((maxX - FMinX) / FBucket) + 1;
   FRows = static_cast<int>((maxY - FMinY) / FBucket) + 1;

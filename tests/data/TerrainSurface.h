@@ -1,5 +1,5 @@
-// The terrain of a parsed blob as a surface to measure against: the height, at any x and y, of
-// the stored triangle under that point (the viewer draws it 0.0001 lower).
+// Terrain triangles as a surface to measure against: the height, at any x and y, of the
+// triangle under that point.
 #pragma once
 
 #include <optional>
@@ -11,7 +11,8 @@ namespace scenetest {
 
 class TerrainSurface {
  public:
-  explicit TerrainSurface(const std::vector<blob::TerrainObject>& terrain);
+  // `corners`: three per triangle.
+  explicit TerrainSurface(const std::vector<blob::Vec3>& corners);
 
   // Height at (x, y) of the plane of the triangle that holds the point; for a point just off
   // every triangle (float rounding at an edge), of the nearest triangle within `reach`.
