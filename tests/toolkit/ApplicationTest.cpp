@@ -1,4 +1,5 @@
 // The application: CreateForm, the main form and Run, exceptions, the title, fresh applications.
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -148,6 +149,30 @@ TEST(ApplicationLifetimeTest, BackendIsNeededBeforeWindowsAndShownExceptionsFall
   tk::TForm form(nullptr);
   EXPECT_THROW(form.Handle(), tk::Exception);
   app.ShowException(tk::Exception("no display"));  // must not throw
+}
+
+// A form that says on standard error when it goes, and whether its backend was still there.
+class TNoisyForm : public tk::TForm {
+ public:
+  explicit TNoisyForm(tk::TComponent* owner) : TForm(owner) { Handle(); }
+  ~TNoisyForm() override { std::fprintf(stderr, "form destroyed, backend %s\n", tk::Application->Initialized() ? "up" : "gone"); }
+};
+
+struct TExitReporter {
+  ~TExitReporter() { std::fprintf(stderr, "static destructors\n"); }
+};
+
+TEST(ProgramApplicationTest, TearsDownItsFormsAtExitBeforeLaterStaticDestructors) {
+  // In a child process: the program's own application, as main() uses it.
+  EXPECT_EXIT(
+      {
+        static TExitReporter reporter;  // stands for a driver's exit-time destructor
+        tk::Application->Initialize(std::make_unique<tk::THeadlessBackend>());
+        TNoisyForm* form = nullptr;
+        tk::Application->CreateForm(form);
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "^form destroyed, backend up\nstatic destructors\n$");
 }
 
 TEST_F(ApplicationTest, IconResourcesReachEveryFormsWindow) {

@@ -40,6 +40,7 @@ TEST_F(HeadlessBackendTest, PointerEventsGoWhereAnXServerWouldSendThem) {
       {"released there", [](B& b) { b.Release(); }, true, &HeadlessBackendTest::Left, {-95, -95}, tk::ssLeft},
       {"move off every window", [](B& b) { b.MovePointer({6, 6}); }, false, nullptr, {}, 0},
       {"press on the desktop", [](B& b) { b.Press(tk::mbRight); }, false, nullptr, {}, 0},
+      {"held from the desktop, over Left", [](B& b) { b.MovePointer({110, 110}); }, false, nullptr, {}, 0},
       {"grabbed by Top, over Right", [](B& b) { b.Release(tk::mbRight); b.GrabPointer(1); b.MovePointer({210, 110}); },
        true, &HeadlessBackendTest::Top, {110, 10}, 0},
       {"grab released while held", [](B& b) { b.Press(); b.UngrabPointer(); b.MovePointer({110, 110}); }, true,

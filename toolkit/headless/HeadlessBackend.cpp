@@ -228,26 +228,29 @@ void THeadlessBackend::PutPixels(TNativeWindow window, const TBitmap& pixels, co
 TNativeWindow THeadlessBackend::PointerWindow() const {
   if (FGrab) return FGrab;
   if (FImplicit) return FImplicit;
+  if (FHeldOnDesktop) return 0;  // the desktop has the implicit grab
   return WindowAt(FPointer);
 }
 
-void THeadlessBackend::QueuePointer(TQueuedEvent e) {
-  const TPoint origin = ScreenOrigin(e.Window);
+void THeadlessBackend::QueuePointer(TQueuedEvent::TKind kind, TShiftState shift, TMouseButton button, bool down) {
+  const TNativeWindow window = PointerWindow();
+  if (!window) return;  // the desktop's, not ours
+  TQueuedEvent e;
+  e.Kind = kind;
+  e.Window = window;
+  const TPoint origin = ScreenOrigin(window);
   e.X = FPointer.X - origin.X;
   e.Y = FPointer.Y - origin.Y;
+  e.Shift = shift;
+  e.Button = button;
+  e.Down = down;
   e.TimeMs = FNow;
   FQueue.push_back(e);
 }
 
 void THeadlessBackend::MovePointer(TPoint screen, TShiftState keys) {
   FPointer = screen;
-  const TNativeWindow window = PointerWindow();
-  if (!window) return;
-  TQueuedEvent e;
-  e.Kind = TQueuedEvent::TKind::Motion;
-  e.Window = window;
-  e.Shift = static_cast<TShiftState>(keys | FButtons);
-  QueuePointer(e);
+  QueuePointer(TQueuedEvent::TKind::Motion, static_cast<TShiftState>(keys | FButtons));
 }
 
 void THeadlessBackend::MovePointerTo(TNativeWindow window, int x, int y, TShiftState keys) {
@@ -256,32 +259,23 @@ void THeadlessBackend::MovePointerTo(TNativeWindow window, int x, int y, TShiftS
 }
 
 void THeadlessBackend::Press(TMouseButton button, TShiftState keys) {
-  const TNativeWindow window = PointerWindow();
-  if (!window) return;  // over the bare desktop
-  if (!FButtons && !FGrab) FImplicit = window;
-  TQueuedEvent e;
-  e.Kind = TQueuedEvent::TKind::Button;
-  e.Window = window;
-  e.Shift = static_cast<TShiftState>(keys | FButtons);
-  e.Button = button;
-  e.Down = true;
+  const TShiftState before = FButtons;
+  if (!FButtons && !FGrab) {
+    FImplicit = WindowAt(FPointer);
+    FHeldOnDesktop = !FImplicit;
+  }
   FButtons = static_cast<TShiftState>(FButtons | ButtonFlag(button));
-  QueuePointer(e);
+  QueuePointer(TQueuedEvent::TKind::Button, static_cast<TShiftState>(keys | before), button, true);
 }
 
 void THeadlessBackend::Release(TMouseButton button, TShiftState keys) {
-  const TNativeWindow window = PointerWindow();
   const TShiftState before = FButtons;
+  QueuePointer(TQueuedEvent::TKind::Button, static_cast<TShiftState>(keys | before), button, false);
   FButtons = static_cast<TShiftState>(FButtons & ~ButtonFlag(button));
-  if (!FButtons) FImplicit = 0;
-  if (!window) return;
-  TQueuedEvent e;
-  e.Kind = TQueuedEvent::TKind::Button;
-  e.Window = window;
-  e.Shift = static_cast<TShiftState>(keys | before);
-  e.Button = button;
-  e.Down = false;
-  QueuePointer(e);
+  if (!FButtons) {
+    FImplicit = 0;
+    FHeldOnDesktop = false;
+  }
 }
 
 void THeadlessBackend::GrabPointer(TNativeWindow window) {

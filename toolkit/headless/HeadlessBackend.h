@@ -161,7 +161,8 @@ class THeadlessBackend : public IBackend {
   TWindow* Find(TNativeWindow window);
   void Place(TWindow& window, const TRect& bounds);  // keeps the contents' top-left part
   TNativeWindow PointerWindow() const;  // where pointer events are reported now
-  void QueuePointer(TQueuedEvent e);
+  // Queues a pointer event where X would report it now, if anywhere.
+  void QueuePointer(TQueuedEvent::TKind kind, TShiftState shift, TMouseButton button = mbLeft, bool down = false);
   void Deliver(const TQueuedEvent& e);
   void DropGrabsOf(TNativeWindow window);  // a grab window gone or no longer viewable
   void Compose(TBitmap& screen, TNativeWindow window, TPoint origin, const TRect& clip) const;
@@ -176,6 +177,7 @@ class THeadlessBackend : public IBackend {
   TPoint FPointer;
   TShiftState FButtons = 0;   // ssLeft, ssRight, ssMiddle held
   TNativeWindow FImplicit = 0;  // the window a held button's press went to
+  bool FHeldOnDesktop = false;  // a held button was pressed over no window of ours
   TNativeWindow FGrab = 0;
   std::function<void()> FIdle;
   std::vector<TMessageBox> FBoxes;
