@@ -5,6 +5,7 @@
 
 #include "controls/ButtonManager.h"
 #include "controls/View3DButtonActionProcessor.h"
+#include "scene/CompileScene.h"
 #include "scene/Import.h"
 #include "scene/MemoryStream.h"
 #include "toolkit/FloatingPoint.h"
@@ -204,15 +205,8 @@ void TForm3DView::LoadScene() {
 
   MemoryStream stream(*blob);
   BinaryImport reader(stream);
-
-  glNewList(FTerrainList, GL_COMPILE);
-  // Whatever stipple state the layer lists leave behind must not reach the terrain.
-  glDisable(GL_LINE_STIPPLE);
-  glDisable(GL_POLYGON_STIPPLE);
-  reader.ReadTerrain();
-  glEndList();
-
-  for (Layer* layer = reader.ReadLayer(); layer != nullptr; layer = reader.ReadLayer()) FLayers.Add(layer);
+  // The terrain list (its stipple switched off first), then a layer per record.
+  CompileScene(reader, FTerrainList, FLayers);
 
   DrawScene();
 }
