@@ -1,0 +1,15 @@
+#include "tools/scenebuild/TrianglePlane.h"
+
+namespace scenebuild {
+
+double PlaneZ(const blob::Vec3& a, const blob::Vec3& b, const blob::Vec3& c, double x, double y) {
+  const double bx = double(b.X) - a.X, by = double(b.Y) - a.Y;
+  const double cx = double(c.X) - a.X, cy = double(c.Y) - a.Y;
+  const double px = x - a.X, py = y - a.Y;
+  const double d = bx * cy - cx * by;
+  const double u = (px * cy - cx * py) / d;
+  const double v = (bx * py - px * by) / d;
+  return a.Z + u * (double(b.Z) - a.Z) + v * (double(c.Z) - a.Z);
+}
+
+}  // namespace scenebuild

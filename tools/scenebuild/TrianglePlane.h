@@ -1,0 +1,11 @@
+// The terrain surface as drawn: inside each triangle, the plane through its stored vertices.
+#pragma once
+
+#include "tools/blobwriter/BlobWriter.h"
+
+namespace scenebuild {
+
+// Height at (x, y) of the plane through a, b and c (which must not be collinear in x, y).
+double PlaneZ(const blob::Vec3& a, const blob::Vec3& b, const blob::Vec3& c, double x, double y);
+
+}  // namespace scenebuild
