@@ -1,28 +1,53 @@
 // The application object: initialises a backend, creates forms, runs the event loop, shows
 // exceptions. The first form created is the main form; it is shown when Run starts, and closing
 // it ends Run.
+//
+// Lifetime. Every TApplication makes itself the global `Application` when it is constructed and
+// puts the previous one back when it is destroyed, so applications nest (destroy them in the
+// reverse order of construction). The program's own application object exists before main()
+// runs; its forms and backend are torn down by an atexit handler that CreateForm registers, so
+// they go before the exit-time destructors that a GL driver registers while a form is being
+// constructed. Any other application (a test's, on the stack) tears down in its destructor:
+//
+//   TEST(Form, Paints) {
+//     tk::TApplication app;                                  // tk::Application == &app
+//     tk::THeadlessBackend& screen = tk::InstallHeadlessBackend(app);
+//     TMyForm* form = nullptr;
+//     app.CreateForm(form);
+//     ...
+//   }                                                        // forms, backend, then the global
+//
+// An exception thrown by an event handler while events are delivered ends Run (or
+// ProcessMessages) and reaches its caller.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "toolkit/Backend.h"
+#include "toolkit/Bitmap.h"
 #include "toolkit/Component.h"
 #include "toolkit/Exception.h"
 
 namespace tk {
 
 class TForm;
+class TInputRouter;
+class TTimer;
 
 class TApplication : public TComponent {
  public:
-  TApplication();
-  ~TApplication() override;  // destroys the forms, then the backend
+  TApplication();            // becomes tk::Application
+  ~TApplication() override;  // destroys the forms, then the backend; restores tk::Application
 
   void Initialize();                                   // the platform backend of the executable
   void Initialize(std::unique_ptr<IBackend> backend);  // a given one (tests)
-  IBackend& Backend();
+  bool Initialized() const { return FBackend != nullptr; }
+  IBackend& Backend();  // throws tk::Exception before Initialize
 
   // Creates a form owned by the application. `reference` holds the form's address before its
   // constructor runs and is reset to null if the constructor throws; the exception goes on.
@@ -36,20 +61,42 @@ class TApplication : public TComponent {
   TForm* MainForm() const { return FMainForm; }
   bool Terminated() const { return FTerminated; }
 
-  // A modal box with a stop icon, the message and an OK button, titled with Title().
+  // A modal box with a stop icon, the message and an OK button, titled with Title(). Without a
+  // backend (it could not start) the message goes to standard error instead.
   void ShowException(const Exception& e);
   const std::string& Title() const { return FTitle; }  // the executable's file name by default
   void SetTitle(std::string title) { FTitle = std::move(title); }
 
+  // The pictures of the "ICON" resources, loaded by Initialize; forms give them to their window.
+  const std::vector<TBitmap>& Icons() const { return FIcons; }
+
+  TInputRouter& Router() { return *FRouter; }  // the core's input routing (toolkit internal)
+
  private:
+  friend class TForm;
+  friend class TTimer;
   void FormCreated(TForm* form);
+  void FormDestroyed(TForm* form);
+  void RegisterTeardown();  // the program's application: tear down at exit (once)
+  void Teardown();          // forms, then the backend
+  static void TeardownAtExit();
+  void Step(bool wait);     // one round of the loop: events, due timers, paints
+  std::optional<std::int64_t> NextTimerTimeout();
+  void FireDueTimers();
+  void PaintInvalidWindows();
+  bool HasInvalidWindows() const;
+
   std::unique_ptr<IBackend> FBackend;
+  std::unique_ptr<TInputRouter> FRouter;
+  std::vector<TTimer*> FTimers;  // every live timer made while this application was current
+  std::vector<TBitmap> FIcons;
+  TApplication* FPrevious;
   TForm* FMainForm = nullptr;
   bool FTerminated = false;
   std::string FTitle;
 };
 
-// The one application object of the program.
+// The one application object of the program (or the innermost one a test has made).
 extern TApplication* Application;
 
 template <class T>
@@ -61,6 +108,7 @@ void TApplication::CreateForm(T*& reference) {
   } catch (...) {
     reference = nullptr;
     ::operator delete(storage);
+    RegisterTeardown();
     throw;
   }
   FormCreated(reference);

@@ -23,10 +23,20 @@ class TComponent : public TObject {
   TComponent* Components(int index) const { return FComponents[static_cast<std::size_t>(index)]; }
   TComponent* FindComponent(std::string_view name) const;  // among the owned ones; null if none
 
+  // True once the component has begun destroying what it owns: its children then skip the work
+  // (invalidating, realigning) that would only touch a parent on its way out.
+  bool Destroying() const { return FDestroying; }
+
+ protected:
+  // Destroys the owned components now, last created first. Derived destructors call it first, so
+  // the owned components go while the owner is still whole.
+  void DestroyComponents();
+
  private:
   TComponent* FOwner;
   std::string FName;
   std::vector<TComponent*> FComponents;  // in creation order
+  bool FDestroying = false;
 };
 
 }  // namespace tk

@@ -82,11 +82,17 @@ class TControl : public TComponent {
   // Graphic controls draw themselves here, into the parent's buffer (canvas origin = control).
   virtual void PaintControl(TCanvas& canvas);
 
-  // Called when the parent's client size changed: applies Align and Anchors.
   friend class TWinControl;
   friend class TInputRouter;
 
  private:
+  // Moves and sizes without side effects beyond the parent's invalidation and the anchor
+  // distances; returns whether anything changed.
+  bool ChangeBounds(int left, int top, int width, int height);
+  void RecordAnchors();  // takes the distances to the parent's right and bottom edges
+  void ApplyAnchors();   // keeps them after the parent's client size changed
+  TWinControl* WindowHolder();  // the windowed control whose pixels show this control
+
   TWinControl* FParent = nullptr;
   int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
   bool FVisible = true;

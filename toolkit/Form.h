@@ -1,6 +1,8 @@
 // Top-level windows. A form's Width and Height are its outer size: the client area plus a fixed
 // frame allowance, whatever window manager frames it, so a 400 x 400 form has a 392 x 373
-// client area.
+// client area. Left and Top are the outer position; the native window (the client area) sits
+// inside the allowance as a typical frame would hold it, kFrameWidth / 2 from the left and
+// kFrameHeight - kFrameWidth / 2 from the top.
 #pragma once
 
 #include <cstdint>
@@ -49,16 +51,26 @@ class TForm : public TWinControl {
   bool Scaled() const { return FScaled; }
   void SetScaled(bool on) { FScaled = on; }  // sizes are pixels either way
 
-  void SetVisible(bool visible) override;  // showing maps the windows, centred on first show
-  void Close();                            // hides; closing the main form ends Application->Run
+  // Showing creates every windowed child's native window, maps the visible ones and then the
+  // form; the first show centres a poDesktopCenter form and raises OnResize.
+  void SetVisible(bool visible) override;
+  void Close();  // hides; closing the main form ends Application->Run
 
   TNotifyEvent OnPaint;
-  TNotifyEvent OnResize;  // after the children have been realigned
+  TNotifyEvent OnResize;  // after the children have been realigned; not while being read
 
  protected:
   void Paint() override;  // the background colour, then OnPaint
+  bool IsTopLevel() const override { return true; }
+  void HandleCreated() override;  // title, size limits, icons
+  TRect NativeBounds() const override;
 
  private:
+  friend class TInputRouter;
+  TSize Constrain(int width, int height) const;  // outer size within Constraints
+  void SendSizeLimits();
+  void WindowResized(int clientWidth, int clientHeight);  // the window manager's report
+
   std::string FCaption;
   TSizeConstraints FConstraints;
   TPosition FPosition = poDesigned;

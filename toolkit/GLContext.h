@@ -1,5 +1,7 @@
 // Device contexts, pixel formats and OpenGL rendering contexts of windowed controls. Thin calls
-// into the application's backend; none reports failure other than through its result.
+// into the application's backend; a platform failure shows only in the result (0 or false, also
+// before the application is initialised). GetDC makes the native window on demand and so throws
+// what Handle() throws for a control that cannot have one.
 #pragma once
 
 #include <cstdint>

@@ -8,23 +8,28 @@
 
 namespace tk {
 
+class TApplication;
+
 class TTimer : public TComponent {
  public:
   explicit TTimer(TComponent* owner);  // enabled, 1000 ms, as a new timer is
   ~TTimer() override;
 
   bool Enabled() const { return FEnabled; }
-  void SetEnabled(bool on);  // enabling (again) makes the first tick due one interval from now
+  void SetEnabled(bool on);  // enabling a disabled timer makes its first tick due one interval from now
   unsigned Interval() const { return FInterval; }
-  void SetInterval(unsigned ms);
+  void SetInterval(unsigned ms);  // 0 stops the ticks; a change restarts the interval
 
   TNotifyEvent OnTimer;
 
  private:
   friend class TApplication;
+  void Restart();  // the next tick one interval from now
+  TApplication* FApplication;  // whose loop runs the ticks; null once it is gone
   bool FEnabled = true;
   unsigned FInterval = 1000;
   long long FDueMs = 0;
+  bool FDueKnown = false;  // false until a clock could be read (no backend yet)
 };
 
 }  // namespace tk

@@ -1,0 +1,162 @@
+#include "toolkit/InputRouter.h"
+
+#include <cstdlib>
+
+#include "toolkit/Application.h"
+#include "toolkit/Form.h"
+#include "toolkit/WinControl.h"
+
+namespace tk {
+
+namespace {
+
+// Where the control's client origin is on the screen, through the top-level window holding it.
+TPoint ScreenOrigin(TControl* control) {
+  TControl* root = control;
+  while (root->Parent()) root = root->Parent();
+  TPoint p = control->FormOrigin();
+  if (auto* form = dynamic_cast<TForm*>(root)) {
+    p.X += form->Left() + kFrameWidth / 2;
+    p.Y += form->Top() + kFrameHeight - kFrameWidth / 2;
+  }
+  return p;
+}
+
+TCursor EffectiveCursor(const TControl* control) {
+  for (const TControl* c = control; c; c = c->Parent()) {
+    if (c->Cursor() != crDefault) return c->Cursor();
+  }
+  return crDefault;
+}
+
+}  // namespace
+
+void TInputRouter::AddWindow(TNativeWindow window, TWinControl* control) { FWindows[window] = control; }
+
+void TInputRouter::RemoveWindow(TNativeWindow window) {
+  FWindows.erase(window);
+  if (window == FGrabbed) ReleaseCapture();
+}
+
+TWinControl* TInputRouter::FindWindow(TNativeWindow window) const {
+  const auto it = FWindows.find(window);
+  return it == FWindows.end() ? nullptr : it->second;
+}
+
+void TInputRouter::SetCapture(TControl* control) {
+  if (FCapture) ReleaseCapture();
+  if (!control) return;
+  FCapture = control;
+  TWinControl* holder = control->WindowHolder();
+  if (holder && holder->HandleAllocated() && FApplication.Initialized()) {
+    FGrabbed = holder->Handle();
+    FApplication.Backend().GrabPointer(FGrabbed);
+  }
+}
+
+void TInputRouter::ReleaseCapture() {
+  FCapture = nullptr;
+  if (!FGrabbed) return;
+  FGrabbed = 0;
+  if (FApplication.Initialized()) FApplication.Backend().UngrabPointer();
+}
+
+TInputRouter::TTarget TInputRouter::Route(TNativeWindow window, int x, int y) {
+  TTarget t;
+  TWinControl* reporter = FindWindow(window);
+  if (!reporter) return t;  // a window destroyed while its events were queued
+  TWinControl* form = reporter;
+  while (form->Parent()) form = form->Parent();
+  const TPoint origin = reporter->FormOrigin();
+  t.Form = form;
+  t.FormPoint = {origin.X + x, origin.Y + y};
+  const TPoint screen = ScreenOrigin(reporter);
+  t.ScreenPoint = {screen.X + x, screen.Y + y};
+  // Which window reported says little (grabs, held buttons): the form's layout decides.
+  t.Control = FCapture ? FCapture : form->ControlAtPos(t.FormPoint);
+  if (t.Control) {
+    const TPoint to = ScreenOrigin(t.Control);
+    t.Point = {t.ScreenPoint.X - to.X, t.ScreenPoint.Y - to.Y};
+  }
+  return t;
+}
+
+void TInputRouter::UpdateCursor(const TTarget& target) {
+  if (!target.Form || !FApplication.Initialized()) return;
+  TControl* under = target.Form->ControlAtPos(target.FormPoint);
+  if (!under) return;
+  TWinControl* holder = under->WindowHolder();
+  const TCursor cursor = EffectiveCursor(under);
+  if (!holder->HandleAllocated() || holder->FWindowCursor == cursor) return;
+  holder->FWindowCursor = cursor;
+  FApplication.Backend().SetWindowCursor(holder->Handle(), cursor);
+}
+
+void TInputRouter::MouseMove(TNativeWindow window, int x, int y, TShiftState shift) {
+  const TTarget t = Route(window, x, y);
+  UpdateCursor(t);
+  if (t.Control) t.Control->MouseMove(shift, t.Point.X, t.Point.Y);
+}
+
+void TInputRouter::MouseButton(TNativeWindow window, TMouseButton button, bool down, int x, int y,
+                               TShiftState shift, std::int64_t timeMs) {
+  const TTarget t = Route(window, x, y);
+  TControl* c = t.Control;
+  if (button != mbLeft) {
+    // Other buttons: their events and nothing else, and they break a double-click.
+    if (down) FLastPress = nullptr;
+    if (!c) return;
+    if (down) {
+      c->MouseDown(button, shift, t.Point.X, t.Point.Y);
+    } else {
+      c->MouseUp(button, shift, t.Point.X, t.Point.Y);
+    }
+    return;
+  }
+  if (down) {
+    if (!c) return;
+    const bool isDouble = c == FLastPress && !FLastPressWasDouble && timeMs - FLastPressMs <= kDoubleClickMs &&
+                          std::abs(t.ScreenPoint.X - FLastPressPoint.X) <= kDoubleClickDistance &&
+                          std::abs(t.ScreenPoint.Y - FLastPressPoint.Y) <= kDoubleClickDistance;
+    FLastPress = c;
+    FLastPressMs = timeMs;
+    FLastPressPoint = t.ScreenPoint;
+    FLastPressWasDouble = isDouble;
+    SetCapture(c);
+    FPressed = c;
+    FPressIsDouble = isDouble;
+    c->MouseDown(mbLeft, static_cast<TShiftState>(shift | (isDouble ? ssDouble : 0)), t.Point.X, t.Point.Y);
+    return;
+  }
+  TControl* pressed = FPressed;
+  const bool wasDouble = FPressIsDouble;
+  FPressed = nullptr;
+  ReleaseCapture();  // whichever control holds it
+  if (!c) return;
+  FDispatching = c;
+  const bool inside = t.Point.X >= 0 && t.Point.X < c->Width() && t.Point.Y >= 0 && t.Point.Y < c->Height();
+  if (c == pressed && !wasDouble && inside) c->Click();
+  if (FDispatching) c->MouseUp(mbLeft, shift, t.Point.X, t.Point.Y);
+  FDispatching = nullptr;
+}
+
+void TInputRouter::Expose(TNativeWindow window, const TRect& area) {
+  if (TWinControl* w = FindWindow(window)) w->InvalidateRect(area);
+}
+
+void TInputRouter::Resized(TNativeWindow window, int clientWidth, int clientHeight) {
+  if (auto* form = dynamic_cast<TForm*>(FindWindow(window))) form->WindowResized(clientWidth, clientHeight);
+}
+
+void TInputRouter::CloseRequest(TNativeWindow window) {
+  if (auto* form = dynamic_cast<TForm*>(FindWindow(window))) form->Close();
+}
+
+void TInputRouter::ControlDestroyed(TControl* control) {
+  if (FCapture == control) ReleaseCapture();
+  if (FPressed == control) FPressed = nullptr;
+  if (FLastPress == control) FLastPress = nullptr;
+  if (FDispatching == control) FDispatching = nullptr;
+}
+
+}  // namespace tk
