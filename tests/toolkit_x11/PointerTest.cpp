@@ -123,6 +123,7 @@ TEST_F(PointerTest, AGrabSendsEveryPointerEventToTheGrabbingWindow) {
   EXPECT_EQ(up->Native, FLeft);
 
   FBackend->UngrabPointer();
+  XSync(FBackend->XDisplay(), False);  // the server has it before the test's next move
   RecordedInputs().clear();
   x11test::MovePointer(*FDisplay, 100 + 150 + 20, 100 + 20 + 20);
   move = NextOf(TRecordedInput::Moved);

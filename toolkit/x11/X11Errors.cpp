@@ -20,9 +20,11 @@ struct TErrorState {
   std::map<Display*, std::map<int, std::string>> Extensions;
 };
 
+// Never destroyed: a backend may be torn down by an exit-time destructor that runs after this
+// object's would have.
 TErrorState& State() {
-  static TErrorState state;
-  return state;
+  static TErrorState* state = new TErrorState;
+  return *state;
 }
 
 std::map<int, std::string> QueryExtensionOpcodes(Display* display) {
