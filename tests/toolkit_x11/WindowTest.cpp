@@ -6,9 +6,12 @@
 
 #include <algorithm>
 
+#include "tests/support/x11/ImageCompare.h"
+#include "tests/support/x11/Screenshot.h"
 #include "tests/support/x11/WindowMessages.h"
 #include "tests/support/x11/WindowQueries.h"
 #include "tests/toolkit_x11/BackendFixture.h"
+#include "toolkit/Bitmap.h"
 #include "toolkit/x11/X11Errors.h"
 #include "tests/toolkit_x11/CaseName.h"
 
@@ -56,6 +59,42 @@ TEST_F(WindowTest, ATopLevelWindowCarriesItsTitleClassLimitsAndProtocols) {
   EXPECT_EQ(g->Y, 60);
   EXPECT_EQ(g->Width, 200);
   EXPECT_EQ(g->Height, 100);
+}
+
+TEST_F(WindowTest, IconsGoToTheWindowAsOpaqueArgb) {
+  const TNativeWindow window = FBackend->CreateWindow(0, TRect::FromBounds(0, 0, 50, 50));
+  TBitmap wide(2, 1, 0x112233);
+  wide.SetPixel(1, 0, 0x445566);
+  const TBitmap dot(1, 1, 0xABCDEF);
+  const TBitmap empty;
+  const TBitmap* icons[] = {&wide, nullptr, &empty, &dot};
+  FBackend->SetWindowIcons(window, icons);
+  XSync(FBackend->XDisplay(), False);
+  EXPECT_EQ(x11test::ReadCardinals(*FDisplay, FBackend->XWindow(window), "_NET_WM_ICON"),
+            (std::vector<unsigned long>{2, 1, 0xFF112233, 0xFF445566, 1, 1, 0xFFABCDEF}));
+}
+
+TEST_F(WindowTest, PixelsGoOnTheWindowAreaByArea) {
+  const TNativeWindow window = ShowTopLevel(TRect::FromBounds(30, 30, 60, 40), "pixels");
+  TBitmap pixels(60, 40, 0x102030);
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 30; x < 60; ++x) pixels.SetPixel(x, y, 0xA0B0C0);
+  }
+  FBackend->PutPixels(window, pixels, {0, 0, 60, 40});
+  XSync(FBackend->XDisplay(), False);
+  auto shot = x11test::CaptureWindow(*FDisplay, FBackend->XWindow(window));
+  EXPECT_TRUE(x11test::RegionHasColour(shot, {0, 0, 30, 40}, 0x102030, 0, "left"));
+  EXPECT_TRUE(x11test::RegionHasColour(shot, {30, 0, 60, 40}, 0xA0B0C0, 0, "right"));
+
+  pixels.SetSize(60, 40, clWhite);
+  FBackend->PutPixels(window, pixels, TRect::FromBounds(10, 10, 20, 10));
+  FBackend->PutPixels(window, pixels, TRect::FromBounds(50, 30, 100, 100));  // clipped to the buffer
+  XSync(FBackend->XDisplay(), False);
+  shot = x11test::CaptureWindow(*FDisplay, FBackend->XWindow(window));
+  EXPECT_TRUE(x11test::RegionHasColour(shot, TRect::FromBounds(10, 10, 20, 10), clWhite, 0, "updated"));
+  EXPECT_TRUE(x11test::RegionHasColour(shot, TRect::FromBounds(50, 30, 10, 10), clWhite, 0, "clipped"));
+  EXPECT_TRUE(x11test::RegionHasColour(shot, {0, 0, 10, 40}, 0x102030, 0, "left kept"));
+  EXPECT_TRUE(x11test::RegionHasColour(shot, {30, 0, 60, 10}, 0xA0B0C0, 0, "right kept"));
 }
 
 TEST_F(WindowTest, ShowingReportsTheAreaToPaint) {

@@ -103,7 +103,10 @@ std::vector<unsigned long> ReadCardinals(TestDisplay& display, Window window, co
   TProperty p = ReadProperty(display, window, XInternAtom(display, property, False));
   if (p.Format != 32) return {};
   std::vector<unsigned long> values(p.Items);
-  for (unsigned long i = 0; i < p.Items; ++i) values[i] = reinterpret_cast<const unsigned long*>(p.Bytes.data())[i];
+  // Xlib hands format-32 items over as C longs, sign-extended: keep the 32 bits.
+  for (unsigned long i = 0; i < p.Items; ++i) {
+    values[i] = reinterpret_cast<const unsigned long*>(p.Bytes.data())[i] & 0xFFFFFFFFul;
+  }
   return values;
 }
 
