@@ -1,0 +1,302 @@
+#include "app/View3D.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include "controls/ButtonManager.h"
+#include "controls/View3DButtonActionProcessor.h"
+#include "scene/CompileScene.h"
+#include "scene/Import.h"
+#include "scene/MemoryStream.h"
+#include "toolkit/FloatingPoint.h"
+#include "toolkit/GLContext.h"
+#include "toolkit/Resources.h"
+
+using namespace tk;
+
+TForm3DView* Form3DView = nullptr;
+
+// --- TOpenGLPanel ---------------------------------------------------------------------------
+
+TOpenGLPanel::~TOpenGLPanel() = default;
+
+TOpenGLPanel::TOpenGLPanel(TComponent* AOwner) : TPanel(AOwner) {}
+
+TOpenGLPanel::TOpenGLPanel(TComponent* AOwner, TForm3DView* view) : TOpenGLPanel(AOwner) { FView = view; }
+
+void TOpenGLPanel::Paint() {
+  if (Visible() && FView) FView->DrawScene();
+}
+
+// --- TForm3DView ----------------------------------------------------------------------------
+
+const TFormClass& TForm3DView::FormClass() {
+  static const TFormClass info = TFormClass::Of<TForm3DView>("TForm3DView")
+          .Field("PanelReliefToolbar", &TForm3DView::PanelReliefToolbar)
+          .Field("ImageReliefToolbar", &TForm3DView::ImageReliefToolbar)
+          .Field("Image1LeftActive", &TForm3DView::Image1LeftActive)
+          .Field("Image1BottomActive", &TForm3DView::Image1BottomActive)
+          .Field("Image1CenterBottomActive", &TForm3DView::Image1CenterBottomActive)
+          .Field("Image1RightActive", &TForm3DView::Image1RightActive)
+          .Field("Image1CenterTopActive", &TForm3DView::Image1CenterTopActive)
+          .Field("Image1TopActive", &TForm3DView::Image1TopActive)
+          .Field("Image2CenterActive", &TForm3DView::Image2CenterActive)
+          .Field("Image3CenterBottomActive", &TForm3DView::Image3CenterBottomActive)
+          .Field("Image3BottomActive", &TForm3DView::Image3BottomActive)
+          .Field("Image3CenterTopActive", &TForm3DView::Image3CenterTopActive)
+          .Field("Image3LeftActive", &TForm3DView::Image3LeftActive)
+          .Field("Image3RightActive", &TForm3DView::Image3RightActive)
+          .Field("Image3TopActive", &TForm3DView::Image3TopActive)
+          .Field("Image3Top", &TForm3DView::Image3Top)
+          .Field("Image3LeftTop", &TForm3DView::Image3LeftTop)
+          .Field("Image3RightTop", &TForm3DView::Image3RightTop)
+          .Field("Image3Left", &TForm3DView::Image3Left)
+          .Field("Image3Right", &TForm3DView::Image3Right)
+          .Field("Image3CenterTop", &TForm3DView::Image3CenterTop)
+          .Field("Image3CenterBottom", &TForm3DView::Image3CenterBottom)
+          .Field("Image3LeftBottom", &TForm3DView::Image3LeftBottom)
+          .Field("Image3Bottom", &TForm3DView::Image3Bottom)
+          .Field("Image3RightBottom", &TForm3DView::Image3RightBottom)
+          .Field("Image2Center", &TForm3DView::Image2Center)
+          .Field("Image1TopLeft", &TForm3DView::Image1TopLeft)
+          .Field("Image1Top", &TForm3DView::Image1Top)
+          .Field("Image1TopRight", &TForm3DView::Image1TopRight)
+          .Field("Image1Left", &TForm3DView::Image1Left)
+          .Field("Image1CenterTop", &TForm3DView::Image1CenterTop)
+          .Field("Image1Right", &TForm3DView::Image1Right)
+          .Field("Image1CenterBottom", &TForm3DView::Image1CenterBottom)
+          .Field("Image1BottomLeft", &TForm3DView::Image1BottomLeft)
+          .Field("Image1Bottom", &TForm3DView::Image1Bottom)
+          .Field("Image1BottomRight", &TForm3DView::Image1BottomRight)
+          .Field("PanelDisplay", &TForm3DView::PanelDisplay)
+          .Field("ImageLogo", &TForm3DView::ImageLogo)
+          .Handler("FormPaint", &TForm3DView::FormPaint)
+          .Handler("FormResize", &TForm3DView::FormResize);
+  return info;
+}
+
+TForm3DView::TForm3DView(TComponent* AOwner) : TForm(AOwner) {
+  ReadForm(*this, "TFORM3DVIEW", FormClass());
+  // FLayers is a member: constructed empty and owning before this body runs.
+  try {
+    FActionProcessor = new View3DButtonActionProcessor(this);
+    FButtonManager = std::make_unique<ButtonManager>(FActionProcessor);
+
+    FButtonManager->AddButton(Image1Top, Image1TopActive, 10, true);
+    FButtonManager->AddButton(Image1Left, Image1LeftActive, 11, true);
+    FButtonManager->AddButton(Image1CenterTop, Image1CenterTopActive, 12, true);
+    FButtonManager->AddButton(Image1CenterBottom, Image1CenterBottomActive, 13, true);
+    FButtonManager->AddButton(Image1Right, Image1RightActive, 14, true);
+    FButtonManager->AddButton(Image1Bottom, Image1BottomActive, 15, true);
+    FButtonManager->AddButton(Image2Center, Image2CenterActive, 20, false);
+    FButtonManager->AddButton(Image3Top, Image3TopActive, 30, true);
+    FButtonManager->AddButton(Image3Left, Image3LeftActive, 31, true);
+    FButtonManager->AddButton(Image3CenterTop, Image3CenterTopActive, 32, true);
+    FButtonManager->AddButton(Image3CenterBottom, Image3CenterBottomActive, 33, true);
+    FButtonManager->AddButton(Image3Right, Image3RightActive, 34, true);
+    FButtonManager->AddButton(Image3Bottom, Image3BottomActive, 35, true);
+
+    FGLPanel = new TOpenGLPanel(PanelDisplay, this);
+    FGLPanel->SetParent(PanelDisplay);
+    FGLPanel->SetAlign(alClient);
+    FGLPanel->SetFullRepaint(true);
+
+    InitGL();
+    LoadScene();
+  } catch (...) {
+    // A partly built window gives back what it acquired; the controls go with the form.
+    ReleaseResources();
+    throw;
+  }
+}
+
+TForm3DView::~TForm3DView() { ReleaseResources(); }
+
+void TForm3DView::ReleaseResources() {
+  // The manager deletes the action processor it was given.
+  FButtonManager.reset();
+  FActionProcessor = nullptr;
+  if (FRC) {
+    MakeCurrent(0, 0);
+    DeleteContext(FRC);
+    FRC = 0;
+  }
+  if (FDC) {
+    ReleaseDC(*FGLPanel, FDC);
+    FDC = 0;
+  }
+  // The display lists went with the rendering context; only the records remain.
+  FLayers.Clear();
+}
+
+void TForm3DView::InitGL() {
+  FRotX = 0;
+  FRotY = 0;
+  FRotZ = 0;
+  FPosZ = -12.0;
+  FPosY = 0.0;
+  FPosX = 0.0;
+  FStepX = 0.2;
+  FStepY = 0.2;
+  FStepZ = 0.1;
+
+  MaskFloatingPointExceptions();
+
+  FDC = GetDC(*FGLPanel);
+
+  TPixelFormatDescriptor pfd;
+  pfd.nSize = sizeof(pfd);
+  pfd.nVersion = 1;
+  pfd.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
+  pfd.iPixelType = PFD_TYPE_RGBA;
+  pfd.cColorBits = 24;
+  pfd.cDepthBits = 32;
+  pfd.iLayerType = PFD_MAIN_PLANE;
+  FPixelFormat = ChoosePixelFormat(FDC, pfd);
+  SetPixelFormat(FDC, FPixelFormat, pfd);
+
+  // Unchecked: without a context the GL calls below do nothing, and the window still works.
+  FRC = CreateContext(FDC);
+  MakeCurrent(FDC, FRC);
+
+  glDrawBuffer(GL_BACK);
+  glEnable(GL_DEPTH_TEST);
+  glShadeModel(GL_SMOOTH);
+  glLineStipple(1, 0x0101);
+
+  // A one-pixel checkerboard: rows from the bottom, four bytes each, row 0 starts with a set bit.
+  GLubyte stipple[128];
+  for (int row = 0; row < 32; ++row) {
+    for (int b = 0; b < 4; ++b) stipple[row * 4 + b] = (row % 2 == 0) ? 0xAA : 0x55;
+  }
+  glPolygonStipple(stipple);
+
+  FTerrainList = glGenLists(1);
+
+  glEnable(GL_LIGHTING);
+  glEnable(GL_LIGHT0);
+  // Given while the modelview matrix is the identity: the light stays with the viewer.
+  const GLfloat position[] = {3.0f, 3.0f, 3.0f, 1.0f};
+  const GLfloat ambient[] = {0.0f, 0.0f, 0.0f, 0.0f};
+  const GLfloat diffuse[] = {1.0f, 1.0f, 1.0f, 1.0f};
+  const GLfloat specular[] = {0.0f, 0.0f, 0.0f, 0.0f};
+  glLightfv(GL_LIGHT0, GL_POSITION, position);
+  glLightfv(GL_LIGHT0, GL_AMBIENT, ambient);
+  glLightfv(GL_LIGHT0, GL_DIFFUSE, diffuse);
+  glLightfv(GL_LIGHT0, GL_SPECULAR, specular);
+
+  const GLfloat noSpecular[] = {0.0f, 0.0f, 0.0f, 0.0f};
+  const GLfloat noEmission[] = {0.0f, 0.0f, 0.0f, 0.0f};
+  glMaterialfv(GL_FRONT, GL_SPECULAR, noSpecular);
+  glMaterialfv(GL_FRONT, GL_EMISSION, noEmission);
+  glMaterialf(GL_FRONT, GL_SHININESS, 0.0f);
+
+  glEnable(GL_COLOR_MATERIAL);
+  glColorMaterial(GL_FRONT, GL_AMBIENT);
+  glColorMaterial(GL_FRONT, GL_DIFFUSE);  // replaces the first: the colour sets the diffuse part
+}
+
+void TForm3DView::LoadScene() {
+  for (Layer* layer : FLayers) glDeleteLists(layer->ListId, 1);
+  FLayers.Clear();
+
+  const auto blob = FindResource("ID_DATA", "RCDATA");
+  if (!blob) return;
+
+  MemoryStream stream(*blob);
+  BinaryImport reader(stream);
+  // The terrain list (its stipple switched off first), then a layer per record.
+  CompileScene(reader, FTerrainList, FLayers);
+
+  DrawScene();
+}
+
+void TForm3DView::DrawScene() {
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glPushMatrix();
+  glTranslated(FPosX, FPosY, FPosZ);
+  glRotated(static_cast<double>(FRotX), 1.0, 0.0, 0.0);
+  glRotated(static_cast<double>(FRotY), 0.0, 1.0, 0.0);
+  glRotated(static_cast<double>(FRotZ), 0.0, 0.0, 1.0);
+
+  // Overlays: unlit, and at equal depth the later one wins.
+  glPolygonMode(GL_FRONT, GL_FILL);
+  glPolygonMode(GL_BACK, GL_FILL);
+  glEnable(GL_POINT_SMOOTH);
+  glLineWidth(1.0f);
+  glPointSize(3.0f);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_LIGHTING);
+  for (const Layer* layer : FLayers) glCallList(layer->ListId);
+
+  // The terrain, lit; it replaces an overlay fragment only where it is strictly nearer.
+  glDepthFunc(GL_LESS);
+  glEnable(GL_LIGHTING);
+  glCallList(FTerrainList);
+
+  glPopMatrix();
+  glFlush();
+  SwapBuffers(FDC);
+}
+
+void TForm3DView::FormPaint(TObject*) { DrawScene(); }
+
+void TForm3DView::FormResize(TObject*) {
+  // The form reports sizes while its description is still being read, before the panel exists.
+  if (!FGLPanel) return;
+  const int w = FGLPanel->ClientWidth();
+  const int h = FGLPanel->ClientHeight();
+  glViewport(0, 0, w, h);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  const double aspect = h != 0 ? static_cast<double>(w) / static_cast<double>(h) : static_cast<double>(w);
+  gluPerspective(60.0, aspect, 0.1, 1000.0);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+}
+
+void TForm3DView::ApplyAction(int group, int index) {
+  if (group == 20) {
+    ResetView();
+  } else {
+    // Wide arithmetic: any two ints a caller passes select nothing rather than overflow.
+    switch (static_cast<long long>(group) + index) {
+      case 10: DecRotX(); break;
+      case 11: DecRotY(); break;
+      case 12: IncRotZ(); break;
+      case 13: DecRotZ(); break;
+      case 14: IncRotY(); break;
+      case 15: IncRotX(); break;
+      case 30: IncPosY(); break;
+      case 31: DecPosX(); break;
+      case 32: IncPosZ(); break;
+      case 33: DecPosZ(); break;
+      case 34: IncPosX(); break;
+      case 35: DecPosY(); break;
+      default: break;
+    }
+  }
+  DrawScene();
+}
+
+void TForm3DView::ResetView() {
+  FRotX = 0;
+  FRotY = 0;
+  FRotZ = 0;
+  FPosX = 0.0;
+  FPosY = 0.0;
+  FPosZ = -12.0;
+}
+
+void TForm3DView::IncRotX() { ++FRotX; }
+void TForm3DView::DecRotX() { --FRotX; }
+void TForm3DView::IncRotY() { ++FRotY; }
+void TForm3DView::DecRotY() { --FRotY; }
+void TForm3DView::IncRotZ() { ++FRotZ; }
+void TForm3DView::DecRotZ() { --FRotZ; }
+void TForm3DView::IncPosX() { FPosX += FStepX; }
+void TForm3DView::DecPosX() { FPosX -= FStepX; }
+void TForm3DView::IncPosY() { FPosY += FStepY; }
+void TForm3DView::DecPosY() { FPosY -= FStepY; }
+void TForm3DView::IncPosZ() { FPosZ += FStepZ; }
+void TForm3DView::DecPosZ() { FPosZ -= FStepZ; }

@@ -1,0 +1,29 @@
+// The main window built on the headless backend with the GL stub recording every call: what
+// the window's tests drive. The test executable's own ID_DATA decides which scene it loads.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/View3D.h"
+#include "tests/support/glrecorder/GLSink.h"
+#include "tests/support/glrecorder/Recorder.h"
+#include "toolkit/Application.h"
+#include "toolkit/headless/HeadlessBackend.h"
+
+class ViewRig {
+ public:
+  ViewRig();   // builds the window (hidden), as the program's start does
+  ~ViewRig();
+
+  TForm3DView& View() { return *Form3DView; }
+  int Frames() const { return Screen.SwapCount(Form3DView->DC()); }
+  std::vector<std::string> CallsSince(std::size_t from) const { return Gl.Texts(from); }
+  std::size_t CallCount() const { return Gl.Calls().size(); }
+  void Process() { App.ProcessMessages(); }
+
+  tk::TApplication App;
+  tk::THeadlessBackend& Screen;
+  glrec::Recorder Gl;
+  glrec::ScopedSink Sink{&Gl};
+};

@@ -1,0 +1,28 @@
+#include "toolkit/x11/X11Atoms.h"
+
+namespace tk {
+
+TXAtoms TXAtoms::Intern(Display* display) {
+  char* names[] = {
+      const_cast<char*>("WM_PROTOCOLS"),      const_cast<char*>("WM_DELETE_WINDOW"),
+      const_cast<char*>("_NET_WM_NAME"),      const_cast<char*>("UTF8_STRING"),
+      const_cast<char*>("_NET_WM_ICON"),      const_cast<char*>("_NET_WM_WINDOW_TYPE"),
+      const_cast<char*>("_NET_WM_WINDOW_TYPE_DIALOG"), const_cast<char*>("_NET_WM_STATE"),
+      const_cast<char*>("_NET_WM_STATE_MODAL"),
+  };
+  Atom atoms[sizeof names / sizeof names[0]] = {};
+  XInternAtoms(display, names, static_cast<int>(sizeof names / sizeof names[0]), False, atoms);
+  TXAtoms a;
+  a.WmProtocols = atoms[0];
+  a.WmDeleteWindow = atoms[1];
+  a.NetWmName = atoms[2];
+  a.Utf8String = atoms[3];
+  a.NetWmIcon = atoms[4];
+  a.NetWmWindowType = atoms[5];
+  a.NetWmWindowTypeDialog = atoms[6];
+  a.NetWmState = atoms[7];
+  a.NetWmStateModal = atoms[8];
+  return a;
+}
+
+}  // namespace tk

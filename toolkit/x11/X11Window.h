@@ -1,0 +1,36 @@
+// What the backend keeps of one native window: its X window and everything it must apply
+// again when the window is re-created with another visual.
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <string>
+#include <vector>
+
+#include "toolkit/Backend.h"
+#include "toolkit/Types.h"
+
+namespace tk {
+
+struct TX11Window {
+  Window Xid = None;  // None once the server has destroyed it with its parent
+  TNativeWindow Parent = 0;
+  TRect Bounds;
+  bool Visible = false;  // asked to be shown
+  bool Mapped = false;   // really mapped: shown and not of empty size
+  std::string Title;
+  TSize MinSize, MaxSize;
+  std::vector<unsigned long> Icon;
+  TCursor Cursor = crDefault;
+  int PixelFormat = 0;  // set once, with its visual and colormap
+  Visual* VisualType = nullptr;
+  int Depth = 0;
+  Colormap OwnColormap = None;
+  // ConfigureNotify events older than our own last resize describe a size we have replaced.
+  unsigned long ConfigureSerial = 0;
+  TSize KnownSize;  // the client size the core last set or was told
+
+  bool TopLevel() const { return Parent == 0; }
+};
+
+}  // namespace tk
