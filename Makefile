@@ -38,7 +38,7 @@ test: test-build
 
 # The whole suite again with AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer.
 test-asan: deps
-	$(call configure,$(SANITIZED),-DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DRELIEF_SANITIZE=address$(,)undefined)
+	$(call configure,$(SANITIZED),-DCMAKE_BUILD_TYPE=Debug -DRELIEF_SANITIZE=address$(,)undefined)
 	@cmake --build $(SANITIZED) --parallel $(JOBS)
 	@scripts/with-xvfb ctest --test-dir $(SANITIZED) --output-on-failure --parallel $(JOBS)
 

@@ -8,7 +8,6 @@
 // carried scene's scale.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -18,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchFigures.h"
+#include "bench/PairedTiming.h"
 #include "bench/SyntheticBlob.h"
 #include "scene/CompileScene.h"
 #include "tests/support/glrecorder/GLSink.h"
@@ -42,14 +43,7 @@ void LoadBlob(const std::string& path) {
   gSource = "synthetic";
 }
 
-double Median(std::vector<double> samples) {
-  std::nth_element(samples.begin(), samples.begin() + samples.size() / 2, samples.end());
-  return samples[samples.size() / 2];
-}
-
-double SecondsSince(std::chrono::steady_clock::time_point t0) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-}
+PairedTiming gDecodeTimes;
 
 // One copy of the blob: the floor each decode is measured against.
 double MemcpySeconds(std::vector<std::uint8_t>& copy) {
@@ -74,7 +68,7 @@ void BM_Memcpy(benchmark::State& state) {
 void BM_Decode(benchmark::State& state) {
   glrec::ScopedSink nowhere(nullptr);
   std::vector<std::uint8_t> copy(gBlob.size());
-  std::vector<double> ratios;
+  PairedTiming times;
   std::size_t layers = 0;
   for (auto _ : state) {
     // A copy right before each decode, so both see the same machine; it is not in the timing.
@@ -88,12 +82,13 @@ void BM_Decode(benchmark::State& state) {
     BinaryImport reader(stream);
     CompileScene(reader, 1, compiled);
     layers = compiled.Count();
-    ratios.push_back(SecondsSince(t0) / floor);
+    times.Add(SecondsSince(t0), floor);
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * gBlob.size()));
-  state.counters["memcpy_ratio"] = Median(ratios);
+  state.counters["memcpy_ratio"] = times.MedianRatio();
   state.counters["layers"] = static_cast<double>(layers);
   state.SetLabel(gSource);
+  gDecodeTimes = times;  // the last run is the one with the final iteration count
 }
 
 BENCHMARK(BM_Memcpy)->Unit(benchmark::kMicrosecond);
@@ -112,5 +107,12 @@ int main(int argc, char** argv) {
   LoadBlob(path);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  if (!gDecodeTimes.Empty()) {
+    ReportFigure({"Decoding ID_DATA with no-op GL", FormatSeconds(gDecodeTimes.MedianFigure()),
+                  FormatSeconds(gDecodeTimes.MedianFloor()) + " memcpy", gDecodeTimes.MedianRatio(),
+                  "the scene readers over the " + FormatBytes(static_cast<double>(gBlob.size())) + " " +
+                      std::filesystem::path(gSource).filename().string() +
+                      " with every GL call going nowhere, against one memcpy of the same bytes just before"});
+  }
   return 0;
 }

@@ -1,0 +1,46 @@
+#include "bench/BenchFigures.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+
+namespace {
+
+std::string Format(const char* format, double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, format, value);
+  return text;
+}
+
+// Tabs and line ends would break the line format: a figure's texts never carry them.
+std::string OneField(std::string text) {
+  for (char& c : text) {
+    if (c == '\t' || c == '\n') c = ' ';
+  }
+  return text;
+}
+
+}  // namespace
+
+void ReportFigure(const BenchFigure& figure) {
+  std::cout << "figure: " << figure.Name << ": " << figure.Measured << " against " << figure.Floor << ", ratio "
+            << Format("%.2f", figure.Ratio) << '\n';
+  const char* path = std::getenv("RELIEF_BENCH_FIGURES");
+  if (!path || !*path) return;
+  std::ofstream out(path, std::ios::app);
+  out << OneField(figure.Name) << '\t' << OneField(figure.Measured) << '\t' << OneField(figure.Floor) << '\t'
+      << Format("%.2f", figure.Ratio) << '\t' << OneField(figure.Note) << '\n';
+  if (!out) {
+    std::cerr << "cannot append to " << path << '\n';
+    std::exit(1);
+  }
+}
+
+std::string FormatSeconds(double seconds) {
+  if (seconds >= 1) return Format("%.2f s", seconds);
+  if (seconds >= 1e-3) return Format(seconds >= 0.1 ? "%.0f ms" : seconds >= 0.01 ? "%.1f ms" : "%.2f ms", seconds * 1e3);
+  return Format(seconds >= 1e-4 ? "%.0f us" : seconds >= 1e-5 ? "%.1f us" : "%.2f us", seconds * 1e6);
+}
+
+std::string FormatBytes(double bytes) { return Format("%.1f MB", bytes / 1e6); }

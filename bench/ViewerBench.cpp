@@ -1,0 +1,159 @@
+// bench-viewer: the real executable under Xvfb, watched from outside as its user would see it.
+//
+//  - start-up: from starting the program to its first presented frame (the picture in its display
+//    area settling), against relief-bench-glx, which opens a window and presents one cleared
+//    frame, watched the same way;
+//  - peak resident memory once the first frame has settled, against relief-bench-glx's plus the
+//    size of the blob that the viewer carries;
+//  - actions per second while a repeat button is held through the real pointer at the largest
+//    window (counted as the frames that reach the display area), against one per 30 ms tick.
+#include <X11/Xlib.h>
+
+#include <chrono>
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bench/BenchFigures.h"
+#include "bench/FrameCounter.h"
+#include "bench/PairedTiming.h"
+#include "bench/ViewerSetup.h"
+#include "bench/WatchedProgram.h"
+#include "tests/support/x11/PointerInput.h"
+#include "tests/support/x11/TestDisplay.h"
+#include "tests/support/x11/WindowQueries.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int kStartUps = 10;   // pairs of start-ups
+constexpr int kHolds = 3;       // holds of the repeat button
+constexpr auto kHold = 3s;      // counted part of each hold
+constexpr double kTickSeconds = 0.030;
+constexpr int kSmallClient[2] = {392, 373};
+constexpr int kLargeClient[2] = {792, 573};
+constexpr char kRepeatButton[] = "Image1CenterTop";  // turns the map about its vertical axis
+
+struct Sample {
+  double Seconds = 0;
+  double PeakBytes = 0;
+};
+
+// One start of `path`: the time to its first frame and its peak memory then; it must close cleanly.
+Sample StartOnce(x11test::TestDisplay& display, const std::string& path, const std::string& title,
+                 const tk::TRect& sample) {
+  WatchedProgram program(display, path, title, sample);
+  Sample s;
+  s.Seconds = program.WaitForFirstFrame(1s, 30s);
+  s.PeakBytes = program.PeakResidentBytes();
+  if (const int code = program.Close(20s); code != 0) {
+    throw std::runtime_error(title + " ended with exit code " + std::to_string(code));
+  }
+  return s;
+}
+
+void MeasureStartUp(x11test::TestDisplay& display, const ToolbarLayout& layout) {
+  const tk::TRect viewerSample = ViewerSample(layout, kSmallClient[0], kSmallClient[1]);
+  const tk::TRect glxSample = tk::TRect::FromBounds(180, 170, 32, 32);  // its 392 × 373 window's middle
+  const auto viewer = [&] { return StartOnce(display, RELIEF_VIEWER, kViewerTitle, viewerSample); };
+  const auto glx = [&] { return StartOnce(display, RELIEF_MINIMAL_GLX, kMinimalGlxTitle, glxSample); };
+  viewer();  // the first start of each reads the libraries from disk: not counted
+  glx();
+  PairedTiming times, memory;
+  for (int i = 0; i < kStartUps; ++i) {
+    // Alternating which goes first, so that neither always finds the other's traces in the caches.
+    Sample v, g;
+    if (i % 2 == 0) {
+      v = viewer();
+      g = glx();
+    } else {
+      g = glx();
+      v = viewer();
+    }
+    times.Add(v.Seconds, g.Seconds);
+    memory.Add(v.PeakBytes, g.PeakBytes + static_cast<double>(std::filesystem::file_size(RELIEF_ID_DATA)));
+  }
+  ReportFigure({"Start-up to the first presented frame", FormatSeconds(times.MedianFigure()),
+                FormatSeconds(times.MedianFloor()) + " minimal GLX", times.MedianRatio(),
+                "from starting the program until its display area shows the frame that stays, seen in screenshots "
+                "every 0.5 ms; relief-bench-glx opens a 392 × 373 window and presents one cleared frame"});
+  ReportFigure({"Peak resident memory", FormatBytes(memory.MedianFigure()),
+                FormatBytes(memory.MedianFloor()) + " minimal GLX + blob", memory.MedianRatio(),
+                "VmHWM once the first frame has settled; the floor is relief-bench-glx's VmHWM plus the " +
+                    FormatBytes(static_cast<double>(std::filesystem::file_size(RELIEF_ID_DATA))) + " of ID_DATA"});
+}
+
+// Waits until the window's client has the given size.
+void WaitForSize(x11test::TestDisplay& display, Window window, int width, int height) {
+  if (!x11test::WaitUntil(
+          [&] {
+            const auto g = x11test::QueryGeometry(display, window);
+            return g && g->Width == width && g->Height == height;
+          },
+          10s)) {
+    throw std::runtime_error("the viewer did not take the size " + std::to_string(width) + " × " +
+                             std::to_string(height));
+  }
+}
+
+void MeasureRepeat(x11test::TestDisplay& display, const ToolbarLayout& layout) {
+  const int width = kLargeClient[0], height = kLargeClient[1];
+  WatchedProgram viewer(display, RELIEF_VIEWER, kViewerTitle, ViewerSample(layout, kSmallClient[0], kSmallClient[1]));
+  viewer.WaitForFirstFrame(500ms, 30s);
+  XResizeWindow(display, viewer.TopLevel(), width, height);
+  XSync(display, False);
+  WaitForSize(display, viewer.TopLevel(), width, height);
+  const auto origin = x11test::QueryGeometry(display, viewer.TopLevel());
+  const tk::TRect area = ViewerSample(layout, width, height).Offset(origin->X, origin->Y);
+  FrameCounter frames(display, InnermostWindowAt(display, area.Left, area.Top));
+  frames.WaitForQuiet(300ms, 10s);
+
+  const tk::TPoint button = PictureCentre(layout, kRepeatButton, width);
+  std::vector<double> rates;
+  for (int i = 0; i < kHolds; ++i) {
+    x11test::MovePointer(display, origin->X + button.X, origin->Y + button.Y);
+    std::this_thread::sleep_for(100ms);
+    x11test::PressButton(display);
+    std::this_thread::sleep_for(300ms);  // the repeat under way
+    const int before = frames.Frames();
+    const auto t0 = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(kHold);
+    const int after = frames.Frames();
+    rates.push_back((after - before) / SecondsSince(t0));
+    x11test::ReleaseButton(display);
+    x11test::MovePointer(display, origin->X + width / 2, origin->Y + height - 10);  // off the toolbar
+    frames.WaitForQuiet(200ms, 10s);
+  }
+  if (const int code = viewer.Close(20s); code != 0) {
+    throw std::runtime_error("the viewer ended with exit code " + std::to_string(code));
+  }
+  const double rate = Median(rates);
+  char measured[32];
+  std::snprintf(measured, sizeof measured, "%.1f /s", rate);
+  char target[32];
+  std::snprintf(target, sizeof target, "%.1f /s target", 1 / kTickSeconds);
+  ReportFigure({"Actions while a repeat button is held, 792 × 573 window", measured, target, rate * kTickSeconds,
+                "frames reaching the display area while the pointer holds the button (XTest), median of " +
+                    std::to_string(kHolds) + " holds of " + std::to_string(kHold.count()) +
+                    " s; the target is one action per 30 ms tick"});
+}
+
+}  // namespace
+
+int main() {
+  try {
+    x11test::TestDisplay display;
+    const ToolbarLayout layout(RELIEF_FORM);
+    MeasureStartUp(display, layout);
+    MeasureRepeat(display, layout);
+  } catch (const std::exception& e) {
+    std::cerr << "bench-viewer: " << e.what() << '\n';
+    return 1;
+  }
+  return 0;
+}
