@@ -143,8 +143,11 @@ void TApplication::FireDueTimers() {
   // One tick per timer and round; a handler may stop, restart or destroy any timer.
   for (TTimer* timer : due) {
     if (!Contains(FTimers, timer) || !Runs(*timer) || timer->FDueMs > now) continue;
+    const long long dueAt = timer->FDueMs;
+    const std::int64_t firedAt = Backend().NowMs();
     timer->OnTimer(timer);
-    if (Contains(FTimers, timer) && Runs(*timer)) timer->FDueMs = Backend().NowMs() + timer->FInterval;
+    // A handler that restarted its timer has set the next tick itself.
+    if (Contains(FTimers, timer) && Runs(*timer) && timer->FDueMs == dueAt) timer->ScheduleAfterTick(firedAt);
   }
 }
 

@@ -23,6 +23,11 @@ void TTimer::Restart() {
   if (FDueKnown) FDueMs = FApplication->Backend().NowMs() + FInterval;
 }
 
+void TTimer::ScheduleAfterTick(long long firedAt) {
+  const long long late = firedAt > FDueMs ? firedAt - FDueMs : 0;
+  FDueMs += (late / FInterval + 1) * FInterval;
+}
+
 void TTimer::SetEnabled(bool on) {
   if (on == FEnabled) return;
   FEnabled = on;

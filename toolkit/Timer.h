@@ -1,6 +1,7 @@
-// A repeating timer. Its ticks run on the event loop between other events; the next tick falls
-// due one interval after the current tick's handler has returned, so a slow handler lowers the
-// rate and never builds a backlog.
+// A repeating timer. Its ticks run on the event loop between other events, one interval apart
+// from when it was enabled, so a quick handler keeps the full rate. Ticks that fall due while
+// the loop is busy (a slow handler included) are not queued: they make one tick, as soon as the
+// loop is free, and the rate drops instead of building a backlog.
 #pragma once
 
 #include "toolkit/Component.h"
@@ -25,6 +26,9 @@ class TTimer : public TComponent {
  private:
   friend class TApplication;
   void Restart();  // the next tick one interval from now
+  // After the tick that was due at FDueMs and fired at `firedAt`: the next one is due at the
+  // first multiple of the interval past `firedAt`, counted from the tick's due time.
+  void ScheduleAfterTick(long long firedAt);
   TApplication* FApplication;  // whose loop runs the ticks; null once it is gone
   bool FEnabled = true;
   unsigned FInterval = 1000;

@@ -261,10 +261,15 @@ TEST(ButtonManager, SlowActionsDoNotPileUp) {
   rig.Press();
   rig.Wait(30);  // the first tick; it runs until 130 ms
   ASSERT_EQ(rig.Actions.size(), 1u);
-  rig.Wait(29);
-  EXPECT_EQ(rig.Actions.size(), 1u) << "the next tick is due one interval after the slow one returned";
-  rig.Wait(1);
-  EXPECT_EQ(rig.Actions.size(), 2u);
+  rig.Process();
+  rig.Process();
+  EXPECT_EQ(rig.Actions.size(), 3u) << "one tick per round while each action overruns the interval";
+  rig.Processor->CostMs = 0;
+  rig.Process();
+  rig.Process();
+  EXPECT_EQ(rig.Actions.size(), 4u) << "the ticks missed meanwhile make one, not a burst";
+  rig.Wait(30);
+  EXPECT_EQ(rig.Actions.size(), 5u);
 }
 
 TEST(ButtonManager, DraggingOffStopsAndComingBackOnlyLights) {

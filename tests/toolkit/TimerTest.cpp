@@ -1,4 +1,5 @@
-// The repeating timer on the fake clock: ticks fall due one interval after the handler returned.
+// The repeating timer on the fake clock: ticks fall due one interval apart, and those that fall
+// due while the loop is busy make a single tick.
 #include "ToolkitTest.h"
 #include "toolkit/Timer.h"
 
@@ -35,21 +36,36 @@ TEST_F(TimerTest, TicksOneIntervalAfterEnablingThenOnePerInterval) {
   EXPECT_EQ(TickTimes, (std::vector<std::int64_t>{30, 60, 90}));
 }
 
+TEST_F(TimerTest, AHandlerShorterThanTheIntervalKeepsTheFullRate) {
+  HandlerMs = 20;
+  Timer.SetEnabled(true);
+  while (Screen.NowMs() < 100) {
+    Screen.Advance(1);
+    App.ProcessMessages();
+  }
+  EXPECT_EQ(TickTimes, (std::vector<std::int64_t>{30, 60, 90}));  // not 30, 80, 130
+}
+
 TEST_F(TimerTest, SlowHandlerLowersTheRateAndNeverBuildsABacklog) {
   HandlerMs = 100;  // far longer than the interval
   Timer.SetEnabled(true);
   Screen.Advance(30);
-  App.ProcessMessages();  // tick at 30, returns at 130: next due at 160
+  App.ProcessMessages();  // tick at 30, returns at 130: the ticks due meanwhile make one
   EXPECT_EQ(TickTimes, std::vector<std::int64_t>{30});
+  App.ProcessMessages();  // at once: one tick per handler run
   App.ProcessMessages();
-  Screen.Advance(29);
-  App.ProcessMessages();
-  EXPECT_EQ(TickTimes.size(), 1u);
+  EXPECT_EQ(TickTimes, (std::vector<std::int64_t>{30, 130, 230}));
+  HandlerMs = 0;
   Screen.Advance(500);  // many intervals late: one tick, not a burst
   App.ProcessMessages();
-  EXPECT_EQ(TickTimes, (std::vector<std::int64_t>{30, 659}));
   App.ProcessMessages();
-  EXPECT_EQ(TickTimes.size(), 2u);
+  EXPECT_EQ(TickTimes, (std::vector<std::int64_t>{30, 130, 230, 830}));
+  Screen.Advance(9);  // the next tick keeps the interval's step from the start: 840
+  App.ProcessMessages();
+  EXPECT_EQ(TickTimes.size(), 4u);
+  Screen.Advance(1);
+  App.ProcessMessages();
+  EXPECT_EQ(TickTimes.back(), 840);
 }
 
 TEST_F(TimerTest, EnablingAgainRestartsTheInterval) {
