@@ -12,6 +12,8 @@ static_assert(sizeof(GLuint) == sizeof(Layer{}.ListId), "a Layer holds a GL list
 namespace {
 
 constexpr GLfloat kChannelScale = 1.0f / 255.0f;
+constexpr std::size_t kTerrainRecordBytes = 28;  // normal, colour word, position
+constexpr std::size_t kVertexBytes = 12;
 
 GLfloat Red(std::uint32_t colour) { return static_cast<GLfloat>(colour & 0xFF) * kChannelScale; }
 GLfloat Green(std::uint32_t colour) { return static_cast<GLfloat>((colour >> 8) & 0xFF) * kChannelScale; }
@@ -45,14 +47,23 @@ void BinaryImport::ReadTerrain() {
     const std::int64_t records = 3 * static_cast<std::int64_t>(n);
     for (std::int64_t v = 0; v < records; ++v) {
       TerrainVertexRecord r;
-      r.NormalX = ReadFloat();
-      r.NormalY = ReadFloat();
-      r.NormalZ = ReadFloat();
-      glNormal3f(r.NormalX, r.NormalY, r.NormalZ);
-      r.Colour = static_cast<std::uint32_t>(ReadInt());
-      r.X = ReadFloat();
-      r.Y = ReadFloat();
-      r.Z = ReadFloat();
+      if (Stream.Remaining() >= kTerrainRecordBytes) [[likely]] {
+        // A whole record: one bounds check for its seven values.
+        const std::uint8_t* at = Stream.Take(kTerrainRecordBytes);
+        r = {FloatAt(at), FloatAt(at + 4), FloatAt(at + 8), WordAt(at + 12), FloatAt(at + 16), FloatAt(at + 20),
+             FloatAt(at + 24)};
+        glNormal3f(r.NormalX, r.NormalY, r.NormalZ);
+      } else {
+        // Cut short: value by value, so that the read which runs out names the failure.
+        r.NormalX = ReadFloat();
+        r.NormalY = ReadFloat();
+        r.NormalZ = ReadFloat();
+        glNormal3f(r.NormalX, r.NormalY, r.NormalZ);
+        r.Colour = static_cast<std::uint32_t>(ReadInt());
+        r.X = ReadFloat();
+        r.Y = ReadFloat();
+        r.Z = ReadFloat();
+      }
       if (Observer) Observer->TerrainVertex(r);
       glColor4f(Red(r.Colour), Green(r.Colour), Blue(r.Colour), 1.0f);
       // Just below the overlays, which lie on the stored surface.
@@ -136,9 +147,15 @@ void BinaryImport::ReadShape(GLenum primitive, bool stipple, std::uint32_t colou
 void BinaryImport::ReadVertices() {
   const std::int32_t n = ReadInt();
   for (std::int32_t v = 0; v < n; ++v) {
-    const GLfloat x = ReadFloat();
-    const GLfloat y = ReadFloat();
-    const GLfloat z = ReadFloat();
-    glVertex3f(x, y, z);
+    if (Stream.Remaining() >= kVertexBytes) [[likely]] {
+      const std::uint8_t* at = Stream.Take(kVertexBytes);
+      glVertex3f(FloatAt(at), FloatAt(at + 4), FloatAt(at + 8));
+    } else {
+      // Cut short: value by value, so that the read which runs out names the failure.
+      const GLfloat x = ReadFloat();
+      const GLfloat y = ReadFloat();
+      const GLfloat z = ReadFloat();
+      glVertex3f(x, y, z);
+    }
   }
 }

@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -56,6 +57,14 @@ class BinaryImport {
 
  private:
   [[noreturn]] static void Fail(const char* read);
+
+  // The values of a stretch already taken from the stream, as the reads above decode them.
+  static std::uint32_t WordAt(const std::uint8_t* at) {
+    std::uint32_t v;
+    std::memcpy(&v, at, sizeof v);
+    return FromLittleEndian(v);
+  }
+  static float FloatAt(const std::uint8_t* at) { return std::bit_cast<float>(WordAt(at)); }
 
   static std::uint32_t FromLittleEndian(std::uint32_t v) {
     if constexpr (std::endian::native == std::endian::big) {
