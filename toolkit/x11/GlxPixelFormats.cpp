@@ -19,36 +19,43 @@ TGlxPixelFormats::TGlxPixelFormats(Display* display, int screen) : FDisplay(disp
   FConfigs = glXGetFBConfigs(display, screen, &count);
   if (!FConfigs) return;
   FConfigCount = count;
-  const int defaultDepth = DefaultDepth(display, screen);
-  FTraits.reserve(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) {
-    GLXFBConfig c = FConfigs[i];
-    TFormatTraits t;
-    auto visual = Visual(i + 1);
-    const int visualType = Attribute(display, c, GLX_X_VISUAL_TYPE);
-    // A window needs a visual, and our pixels a TrueColor or DirectColor one.
-    t.DrawToWindow = (Attribute(display, c, GLX_DRAWABLE_TYPE) & GLX_WINDOW_BIT) && visual &&
-                     (visualType == GLX_TRUE_COLOR || visualType == GLX_DIRECT_COLOR);
-    t.Rgba = Attribute(display, c, GLX_RENDER_TYPE) & GLX_RGBA_BIT;
-    t.DoubleBuffer = Attribute(display, c, GLX_DOUBLEBUFFER);
-    t.Stereo = Attribute(display, c, GLX_STEREO);
-    const int caveat = Attribute(display, c, GLX_CONFIG_CAVEAT);
-    t.Slow = caveat == GLX_SLOW_CONFIG || caveat == GLX_NON_CONFORMANT_CONFIG;
-    t.NativeDepth = visual && visual->depth == defaultDepth;
-    t.RedBits = Attribute(display, c, GLX_RED_SIZE);
-    t.GreenBits = Attribute(display, c, GLX_GREEN_SIZE);
-    t.BlueBits = Attribute(display, c, GLX_BLUE_SIZE);
-    t.AlphaBits = Attribute(display, c, GLX_ALPHA_SIZE);
-    t.DepthBits = Attribute(display, c, GLX_DEPTH_SIZE);
-    t.StencilBits = Attribute(display, c, GLX_STENCIL_SIZE);
-    t.AccumBits = Attribute(display, c, GLX_ACCUM_RED_SIZE) + Attribute(display, c, GLX_ACCUM_GREEN_SIZE) +
-                  Attribute(display, c, GLX_ACCUM_BLUE_SIZE) + Attribute(display, c, GLX_ACCUM_ALPHA_SIZE);
-    t.AuxBuffers = Attribute(display, c, GLX_AUX_BUFFERS);
-    t.Samples = Attribute(display, c, GLX_SAMPLES);
-    // Overlay and underlay planes are not the main plane we draw on.
-    if (Attribute(display, c, GLX_LEVEL) != 0) t.DrawToWindow = false;
-    FTraits.push_back(t);
-  }
+  FTraits.resize(static_cast<std::size_t>(count));
+  FRanked.assign(static_cast<std::size_t>(count), false);
+  for (std::size_t i = 0; i < FTraits.size(); ++i) ReadHardTraits(i);
+}
+
+void TGlxPixelFormats::ReadHardTraits(std::size_t index) {
+  GLXFBConfig c = FConfigs[index];
+  TFormatTraits& t = FTraits[index];
+  t.Rgba = Attribute(FDisplay, c, GLX_RENDER_TYPE) & GLX_RGBA_BIT;
+  if (!t.Rgba || !(Attribute(FDisplay, c, GLX_DRAWABLE_TYPE) & GLX_WINDOW_BIT)) return;
+  // A window needs a visual, and our pixels a TrueColor or DirectColor one.
+  auto visual = Visual(static_cast<int>(index) + 1);
+  const int visualType = Attribute(FDisplay, c, GLX_X_VISUAL_TYPE);
+  t.DrawToWindow = visual && (visualType == GLX_TRUE_COLOR || visualType == GLX_DIRECT_COLOR);
+  // Overlay and underlay planes are not the main plane we draw on.
+  if (t.DrawToWindow && Attribute(FDisplay, c, GLX_LEVEL) != 0) t.DrawToWindow = false;
+  t.NativeDepth = visual && visual->depth == DefaultDepth(FDisplay, visual->screen);
+}
+
+void TGlxPixelFormats::ReadRankingTraits(std::size_t index) const {
+  GLXFBConfig c = FConfigs[index];
+  TFormatTraits& t = FTraits[index];
+  t.DoubleBuffer = Attribute(FDisplay, c, GLX_DOUBLEBUFFER);
+  t.Stereo = Attribute(FDisplay, c, GLX_STEREO);
+  const int caveat = Attribute(FDisplay, c, GLX_CONFIG_CAVEAT);
+  t.Slow = caveat == GLX_SLOW_CONFIG || caveat == GLX_NON_CONFORMANT_CONFIG;
+  t.RedBits = Attribute(FDisplay, c, GLX_RED_SIZE);
+  t.GreenBits = Attribute(FDisplay, c, GLX_GREEN_SIZE);
+  t.BlueBits = Attribute(FDisplay, c, GLX_BLUE_SIZE);
+  t.AlphaBits = Attribute(FDisplay, c, GLX_ALPHA_SIZE);
+  t.DepthBits = Attribute(FDisplay, c, GLX_DEPTH_SIZE);
+  t.StencilBits = Attribute(FDisplay, c, GLX_STENCIL_SIZE);
+  t.AccumBits = Attribute(FDisplay, c, GLX_ACCUM_RED_SIZE) + Attribute(FDisplay, c, GLX_ACCUM_GREEN_SIZE) +
+                Attribute(FDisplay, c, GLX_ACCUM_BLUE_SIZE) + Attribute(FDisplay, c, GLX_ACCUM_ALPHA_SIZE);
+  t.AuxBuffers = Attribute(FDisplay, c, GLX_AUX_BUFFERS);
+  t.Samples = Attribute(FDisplay, c, GLX_SAMPLES);
+  FRanked[index] = true;
 }
 
 TGlxPixelFormats::~TGlxPixelFormats() {
@@ -56,6 +63,9 @@ TGlxPixelFormats::~TGlxPixelFormats() {
 }
 
 int TGlxPixelFormats::Choose(const TPixelFormatDescriptor& request) const {
+  for (std::size_t i = 0; i < FTraits.size(); ++i) {
+    if (!FRanked[i] && AcceptableFormat(FTraits[i], request)) ReadRankingTraits(i);
+  }
   return ChooseClosestFormat(FTraits, request);
 }
 

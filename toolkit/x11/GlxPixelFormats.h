@@ -31,10 +31,16 @@ class TGlxPixelFormats {
   std::unique_ptr<XVisualInfo, TVisualDeleter> Visual(int format) const;
 
  private:
+  // Each attribute query costs the driver a walk of its whole configuration list, and a screen
+  // may have hundreds: the traits that only rank formats are read for those a request accepts.
+  void ReadHardTraits(std::size_t index);
+  void ReadRankingTraits(std::size_t index) const;
+
   Display* FDisplay;
   GLXFBConfig* FConfigs = nullptr;
   int FConfigCount = 0;
-  std::vector<TFormatTraits> FTraits;
+  mutable std::vector<TFormatTraits> FTraits;
+  mutable std::vector<bool> FRanked;  // ranking traits read
 };
 
 }  // namespace tk

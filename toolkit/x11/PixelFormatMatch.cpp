@@ -46,19 +46,19 @@ TScore Score(const TFormatTraits& f, const TPixelFormatDescriptor& r) {
   };
 }
 
-bool Acceptable(const TFormatTraits& f, const TPixelFormatDescriptor& r) {
+}  // namespace
+
+bool AcceptableFormat(const TFormatTraits& f, const TPixelFormatDescriptor& r) {
   if ((r.dwFlags & PFD_DRAW_TO_WINDOW) && !f.DrawToWindow) return false;
   if (r.iPixelType == kTypeColorIndex) return false;  // no colour-index rendering here
   return f.Rgba;
 }
 
-}  // namespace
-
 int ChooseClosestFormat(std::span<const TFormatTraits> formats, const TPixelFormatDescriptor& request) {
   int best = 0;
   TScore bestScore{};
   for (std::size_t i = 0; i < formats.size(); ++i) {
-    if (!Acceptable(formats[i], request)) continue;
+    if (!AcceptableFormat(formats[i], request)) continue;
     TScore s = Score(formats[i], request);
     if (best == 0 || s < bestScore) {
       best = static_cast<int>(i) + 1;

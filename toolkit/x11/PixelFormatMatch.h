@@ -28,4 +28,8 @@ struct TFormatTraits {
 // multisampling, the screen's own depth, then the least excess. Ties go to the first.
 int ChooseClosestFormat(std::span<const TFormatTraits> formats, const TPixelFormatDescriptor& request);
 
+// The hard requirements alone: RGBA, and drawing to a window when asked. Only DrawToWindow and
+// Rgba are looked at, so a caller may fill in the rest just for the formats that pass.
+bool AcceptableFormat(const TFormatTraits& format, const TPixelFormatDescriptor& request);
+
 }  // namespace tk
