@@ -11,6 +11,8 @@ TESTING := build/test
 SANITIZED := build/asan
 FUZZING := build/fuzz
 BENCHING := build/bench
+LEAKCHECK := build/lsan
+BENCH_CONFIG := -DCMAKE_BUILD_TYPE=Release -DRELIEF_BUILD_TESTS=OFF -DRELIEF_BUILD_BENCH=ON
 
 .PHONY: run test deps release test-build test-asan fuzz bench soak install clean
 
@@ -40,7 +42,7 @@ test: test-build
 test-asan: deps
 	$(call configure,$(SANITIZED),-DCMAKE_BUILD_TYPE=Debug -DRELIEF_SANITIZE=address$(,)undefined)
 	@cmake --build $(SANITIZED) --parallel $(JOBS)
-	@scripts/with-xvfb ctest --test-dir $(SANITIZED) --output-on-failure --parallel $(JOBS)
+	@scripts/with-xvfb scripts/run-sanitized ctest --test-dir $(SANITIZED) --output-on-failure --parallel $(JOBS)
 
 FUZZ_SECONDS ?= 60
 fuzz: deps
@@ -48,13 +50,21 @@ fuzz: deps
 	@cmake --build $(FUZZING) --parallel $(JOBS)
 	@scripts/run-fuzz $(FUZZING) $(FUZZ_SECONDS)
 
+# Every figure against its floor, written to docs/performance.md.
 bench: deps
-	$(call configure,$(BENCHING),-DCMAKE_BUILD_TYPE=Release -DRELIEF_BUILD_TESTS=OFF -DRELIEF_BUILD_BENCH=ON)
+	$(call configure,$(BENCHING),$(BENCH_CONFIG))
 	@cmake --build $(BENCHING) --parallel $(JOBS)
-	@scripts/with-xvfb scripts/run-bench $(BENCHING)
+	@scripts/with-xvfb scripts/run-bench $(BENCHING) docs/performance.md
 
-soak: release
-	@scripts/with-xvfb scripts/run-soak $(RELEASE)
+# 10,000 toolbar actions through the real pointer, on the release viewer and on a
+# LeakSanitizer build of it at the same time. Not part of CI: it takes several minutes.
+SOAK_ACTIONS ?= 10000
+soak: deps
+	$(call configure,$(BENCHING),$(BENCH_CONFIG))
+	@cmake --build $(BENCHING) --parallel $(JOBS) --target relief3d relief-soak
+	$(call configure,$(LEAKCHECK),-DCMAKE_BUILD_TYPE=RelWithDebInfo -DRELIEF_BUILD_TESTS=OFF -DRELIEF_SANITIZE=leak)
+	@cmake --build $(LEAKCHECK) --parallel $(JOBS) --target relief3d
+	@scripts/run-soak $(BENCHING) $(LEAKCHECK) $(SOAK_ACTIONS)
 
 install: release
 	@cmake --install $(RELEASE) --prefix $(PREFIX)
