@@ -16,7 +16,7 @@ struct BenchFigure {
 // Prints the figure and appends it to $RELIEF_BENCH_FIGURES when that is set.
 void ReportFigure(const BenchFigure& figure);
 
-// "12.3 ms", "845 us", "1.20 s": three significant digits in a unit that suits.
+// "12.3 ms", "845 µs", "1.20 s": three significant digits in a unit that suits.
 std::string FormatSeconds(double seconds);
 // "45.6 MB" (10^6 bytes).
 std::string FormatBytes(double bytes);

@@ -1,7 +1,7 @@
 // relief-bench-glx [--info]: the floor of the viewer's start-up and memory. Opens one window of
 // the viewer's client size (392 × 373), makes a legacy GLX context current on it, presents a
 // cleared frame on every expose and ends when the window is asked to close.
-// With --info it prints the renderer's strings ("renderer: ...", "version: ...") and ends.
+// With --info it prints the renderer and its OpenGL version on one line and ends.
 #include <GL/gl.h>
 #include <GL/glx.h>
 #include <X11/Xatom.h>
@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
   if (!context || !glXMakeCurrent(display, window, context)) return Fail("cannot make a GLX context current");
 
   if (info) {
-    std::printf("renderer: %s\nversion: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
+    std::printf("%s, OpenGL %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
                 reinterpret_cast<const char*>(glGetString(GL_VERSION)));
   } else {
     XMapWindow(display, window);
