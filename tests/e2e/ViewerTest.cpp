@@ -1,0 +1,117 @@
+#include "tests/e2e/ViewerTest.h"
+
+#include <thread>
+
+#include "tests/support/x11/ImageCompare.h"
+#include "tests/support/x11/PointerInput.h"
+#include "tests/support/x11/WindowQueries.h"
+
+namespace e2e {
+
+namespace {
+
+constexpr auto kRepeatInterval = 30ms;
+constexpr auto kPointerTimeout = 5s;
+const char* const kSyncButton = "Image1Top";
+constexpr tk::TColor kFrameShadow = 0xA0A0A0;
+constexpr tk::TColor kFrameLight = 0xFFFFFF;
+
+}  // namespace
+
+const ToolbarPictures& ViewerTest::Pictures() {
+  static const ToolbarPictures pictures;
+  return pictures;
+}
+
+void ViewerTest::Start(const std::string& executable) {
+  FViewer = std::make_unique<ViewerSession>(FDisplay, executable);
+  ASSERT_TRUE(FViewer->WaitForMainWindow()) << "no window titled with the viewer's title was shown";
+  FStart = FViewer->CaptureSettled();
+  ASSERT_FALSE(FStart.Empty()) << "the window's picture did not settle";
+  FClient = {FStart.Width, FStart.Height};
+}
+
+void ViewerTest::LeaveButtons() {
+  FViewer->MovePointer(Pictures().Centre("ImageLogo", FClient.Width));
+  bool unlit = false;
+  const x11test::RgbImage shot = WaitForPicture([&](const auto& s) { return Pictures().LitButton(s) == ""; }, unlit,
+                                                kPointerTimeout);
+  ASSERT_TRUE(unlit) << Pictures().Shows(shot, "", "leaving").message();
+}
+
+void ViewerTest::HoverButton(const std::string& button) {
+  ASSERT_NO_FATAL_FAILURE(LeaveButtons());
+  FViewer->MovePointer(Pictures().Centre(button, FClient.Width));
+  bool lit = false;
+  const x11test::RgbImage shot =
+      WaitForPicture([&](const auto& s) { return Pictures().LitButton(s) == button; }, lit, kPointerTimeout);
+  ASSERT_TRUE(lit) << button << " did not light alone: " << Pictures().Shows(shot, button, "hover").message();
+}
+
+void ViewerTest::Sync() {
+  ASSERT_NO_FATAL_FAILURE(HoverButton(kSyncButton));
+  ASSERT_NO_FATAL_FAILURE(LeaveButtons());
+}
+
+void ViewerTest::QuietPeriod() { std::this_thread::sleep_for(10 * kRepeatInterval); }
+
+void ViewerTest::Hold(const std::string& button, std::chrono::milliseconds atLeast) {
+  ASSERT_NO_FATAL_FAILURE(HoverButton(button));
+  const x11test::RgbImage before = FViewer->Capture();
+  const auto pressed = std::chrono::steady_clock::now();
+  x11test::PressButton(FDisplay);
+  bool changed = false;
+  WaitForPicture([&](const auto& s) { return !SameDrawing(s, before); }, changed);
+  std::this_thread::sleep_until(pressed + atLeast);
+  x11test::ReleaseButton(FDisplay);
+  ASSERT_TRUE(changed) << "holding " << button << " changed nothing";
+  ASSERT_NO_FATAL_FAILURE(Sync());
+}
+
+x11test::RgbImage ViewerTest::WaitForPicture(const std::function<bool(const x11test::RgbImage&)>& condition,
+                                             bool& met, std::chrono::milliseconds timeout) {
+  x11test::RgbImage shot;
+  met = x11test::WaitUntil(
+      [&] {
+        shot = FViewer->Capture();
+        return !shot.Empty() && condition(shot);
+      },
+      timeout);
+  return shot;
+}
+
+bool ViewerTest::SameDrawing(const x11test::RgbImage& a, const x11test::RgbImage& b) const {
+  return x11test::CompareRegion(a, b, Drawing(), 0).Mismatches == 0;
+}
+
+::testing::AssertionResult ViewerTest::DrawingMatches(const x11test::RgbImage& shot, const x11test::RgbImage& expected,
+                                                      std::string_view name) const {
+  return x11test::RegionMatches(shot, expected, Drawing(), 0, name);
+}
+
+void ViewerTest::ExpectFramedDisplay(const x11test::RgbImage& shot, std::string_view name) {
+  // The corners belong to either edge; the edges between them are what make the frame sunken.
+  const tk::TRect panel = DisplayPanelRect({shot.Width, shot.Height});
+  const std::string n(name);
+  EXPECT_TRUE(x11test::RegionHasColour(shot, {panel.Left + 1, panel.Top, panel.Right - 1, panel.Top + 1}, kFrameShadow,
+                                       0, n + "-frame-top"));
+  EXPECT_TRUE(x11test::RegionHasColour(shot, {panel.Left, panel.Top + 1, panel.Left + 1, panel.Bottom - 1},
+                                       kFrameShadow, 0, n + "-frame-left"));
+  EXPECT_TRUE(x11test::RegionHasColour(shot, {panel.Left + 1, panel.Bottom - 1, panel.Right - 1, panel.Bottom},
+                                       kFrameLight, 0, n + "-frame-bottom"));
+  EXPECT_TRUE(x11test::RegionHasColour(shot, {panel.Right - 1, panel.Top + 1, panel.Right, panel.Bottom - 1},
+                                       kFrameLight, 0, n + "-frame-right"));
+  EXPECT_NE(FViewer->DrawingWindow(), None) << "no drawing window lies exactly inside the frame";
+}
+
+tk::TRect MapBounds(const x11test::RgbImage& shot, const tk::TRect& area) {
+  tk::TRect box;
+  for (int y = area.Top; y < area.Bottom; ++y) {
+    for (int x = area.Left; x < area.Right; ++x) {
+      if (shot.Pixel(x, y) != 0) box = box.Union(tk::TRect::FromBounds(x, y, 1, 1));
+    }
+  }
+  return box;
+}
+
+}  // namespace e2e
