@@ -133,10 +133,11 @@ const x11test::RgbImage& ToolbarPictures::Expected(int width, std::string_view l
 std::optional<std::pair<tk::TRect, std::string>> ToolbarPictures::FirstDifference(
     const x11test::RgbImage& shot, const x11test::RgbImage& expected) const {
   const tk::TRect toolbar{0, 0, expected.Width, kToolbarHeight};
-  for (const Place& p : FPlaces) {
-    if (p.Name == kBackground) continue;
-    const tk::TRect r = Bounds(p.Name, expected.Width).Intersect(toolbar);
-    if (x11test::CompareRegion(shot, expected, r, 0).Mismatches != 0) return std::make_pair(r, p.Name);
+  // Topmost first: a picture out of place shows first where it lies above its neighbours.
+  for (auto p = FPlaces.rbegin(); p != FPlaces.rend(); ++p) {
+    if (p->Name == kBackground) continue;
+    const tk::TRect r = Bounds(p->Name, expected.Width).Intersect(toolbar);
+    if (x11test::CompareRegion(shot, expected, r, 0).Mismatches != 0) return std::make_pair(r, p->Name);
   }
   if (x11test::CompareRegion(shot, expected, toolbar, kBackgroundTolerance).Mismatches != 0) {
     return std::make_pair(toolbar, std::string(kBackground));

@@ -8,19 +8,18 @@ namespace e2e {
 
 namespace {
 
-constexpr tk::TColor kFrameShadow = 0xA0A0A0;  // the sunken frame's upper and left edge
-constexpr tk::TColor kFrameLight = 0xFFFFFF;   // its lower and right edge
-
 bool SamePixels(const x11test::RgbImage& a, const x11test::RgbImage& b) {
   return a.Width == b.Width && a.Height == b.Height && a.Pixels == b.Pixels;
 }
 
+}  // namespace
+
 bool FramePainted(const x11test::RgbImage& shot) {
   if (shot.Height <= kToolbarHeight + 1 || shot.Width < 2) return false;
-  return shot.Pixel(0, kToolbarHeight) == kFrameShadow && shot.Pixel(shot.Width - 1, shot.Height - 1) == kFrameLight;
+  // Sunken: the shadow along the upper and left edge, the light along the lower and right one.
+  return shot.Pixel(0, kToolbarHeight) == tk::clBtnShadow &&
+         shot.Pixel(shot.Width - 1, shot.Height - 1) == tk::clBtnHighlight;
 }
-
-}  // namespace
 
 tk::TRect DisplayPanelRect(tk::TSize client) { return {0, kToolbarHeight, client.Width, client.Height}; }
 
@@ -58,18 +57,19 @@ Window ViewerSession::DrawingWindow() {
 
 x11test::RgbImage ViewerSession::Capture() { return x11test::CaptureWindow(FDisplay, FWindow); }
 
-x11test::RgbImage ViewerSession::CaptureSettled(std::chrono::milliseconds timeout) {
+x11test::RgbImage ViewerSession::CaptureSettled(const std::function<bool(const x11test::RgbImage&)>& ready,
+                                                bool& settled, std::chrono::milliseconds timeout) {
   x11test::RgbImage last = Capture();
   x11test::RgbImage shot;
-  const bool settled = x11test::WaitUntil(
+  settled = x11test::WaitUntil(
       [&] {
         shot = Capture();
-        const bool same = FramePainted(shot) && SamePixels(shot, last);
+        const bool same = !shot.Empty() && ready(shot) && SamePixels(shot, last);
         last = shot;
         return same;
       },
       timeout);
-  return settled ? shot : x11test::RgbImage{};
+  return shot;
 }
 
 void ViewerSession::MovePointer(tk::TPoint client) { x11test::MovePointerTo(FDisplay, FWindow, client.X, client.Y); }

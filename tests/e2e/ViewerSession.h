@@ -9,6 +9,7 @@
 #include <X11/Xlib.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +33,8 @@ inline constexpr int kToolbarHeight = 89;
 // Where the display panel and the drawing inside its one-pixel frame lie in a client area.
 tk::TRect DisplayPanelRect(tk::TSize client);
 tk::TRect DrawingRect(tk::TSize client);
+// Whether the display panel's frame shows in a capture of the client area.
+bool FramePainted(const x11test::RgbImage& shot);
 
 class ViewerSession {
  public:
@@ -48,9 +51,11 @@ class ViewerSession {
   Window DrawingWindow();
 
   x11test::RgbImage Capture();  // the client area as the screen shows it now
-  // Captures until the toolbar and the display panel's frame are painted and two captures in a
-  // row agree; empty when that does not happen in time.
-  x11test::RgbImage CaptureSettled(std::chrono::milliseconds timeout = 10s);
+  // Captures until two captures in a row agree and show a complete picture by `ready`: the
+  // windows of the toolbar, the panel and the drawing are painted one after the other, so the
+  // caller says what it must see. Returns the last capture; `settled` tells whether it came.
+  x11test::RgbImage CaptureSettled(const std::function<bool(const x11test::RgbImage&)>& ready, bool& settled,
+                                   std::chrono::milliseconds timeout = 10s);
 
   void MovePointer(tk::TPoint client);
   void MovePointerOff();  // to the screen's corner, outside the window

@@ -13,8 +13,6 @@ namespace {
 constexpr auto kRepeatInterval = 30ms;
 constexpr auto kPointerTimeout = 5s;
 const char* const kSyncButton = "Image1Top";
-constexpr tk::TColor kFrameShadow = 0xA0A0A0;
-constexpr tk::TColor kFrameLight = 0xFFFFFF;
 
 }  // namespace
 
@@ -23,12 +21,24 @@ const ToolbarPictures& ViewerTest::Pictures() {
   return pictures;
 }
 
-void ViewerTest::Start(const std::string& executable) {
+void ViewerTest::Start(const std::string& executable, Scene scene) {
+  FScene = scene;
   FViewer = std::make_unique<ViewerSession>(FDisplay, executable);
   ASSERT_TRUE(FViewer->WaitForMainWindow()) << "no window titled with the viewer's title was shown";
-  FStart = FViewer->CaptureSettled();
-  ASSERT_FALSE(FStart.Empty()) << "the window's picture did not settle";
+  bool settled = false;
+  FStart = CaptureComplete(settled);
   FClient = {FStart.Width, FStart.Height};
+  ASSERT_TRUE(settled) << "the window's picture did not settle complete: "
+                       << Pictures().Shows(FStart, "", "unsettled").message();
+}
+
+x11test::RgbImage ViewerTest::CaptureComplete(bool& settled) {
+  return FViewer->CaptureSettled(
+      [&](const x11test::RgbImage& s) {
+        return FramePainted(s) && Pictures().LitButton(s) == "" &&
+               (FScene == Scene::kNone || !MapBounds(s, DrawingRect({s.Width, s.Height})).IsEmpty());
+      },
+      settled);
 }
 
 void ViewerTest::LeaveButtons() {
@@ -65,7 +75,13 @@ void ViewerTest::Hold(const std::string& button, std::chrono::milliseconds atLea
   std::this_thread::sleep_until(pressed + atLeast);
   x11test::ReleaseButton(FDisplay);
   ASSERT_TRUE(changed) << "holding " << button << " changed nothing";
-  ASSERT_NO_FATAL_FAILURE(Sync());
+  // The button went out with the first action; a move within it lights it again once the viewer
+  // has handled the release. Leaving it would stop repeats by itself and hide that they go on.
+  const tk::TPoint centre = Pictures().Centre(button, FClient.Width);
+  FViewer->MovePointer({centre.X + 1, centre.Y});
+  bool lit = false;
+  WaitForPicture([&](const auto& s) { return Pictures().LitButton(s) == button; }, lit, kPointerTimeout);
+  ASSERT_TRUE(lit) << button << " did not light again after the release";
 }
 
 x11test::RgbImage ViewerTest::WaitForPicture(const std::function<bool(const x11test::RgbImage&)>& condition,
@@ -93,14 +109,14 @@ void ViewerTest::ExpectFramedDisplay(const x11test::RgbImage& shot, std::string_
   // The corners belong to either edge; the edges between them are what make the frame sunken.
   const tk::TRect panel = DisplayPanelRect({shot.Width, shot.Height});
   const std::string n(name);
-  EXPECT_TRUE(x11test::RegionHasColour(shot, {panel.Left + 1, panel.Top, panel.Right - 1, panel.Top + 1}, kFrameShadow,
+  EXPECT_TRUE(x11test::RegionHasColour(shot, {panel.Left + 1, panel.Top, panel.Right - 1, panel.Top + 1}, tk::clBtnShadow,
                                        0, n + "-frame-top"));
   EXPECT_TRUE(x11test::RegionHasColour(shot, {panel.Left, panel.Top + 1, panel.Left + 1, panel.Bottom - 1},
-                                       kFrameShadow, 0, n + "-frame-left"));
+                                       tk::clBtnShadow, 0, n + "-frame-left"));
   EXPECT_TRUE(x11test::RegionHasColour(shot, {panel.Left + 1, panel.Bottom - 1, panel.Right - 1, panel.Bottom},
-                                       kFrameLight, 0, n + "-frame-bottom"));
+                                       tk::clBtnHighlight, 0, n + "-frame-bottom"));
   EXPECT_TRUE(x11test::RegionHasColour(shot, {panel.Right - 1, panel.Top + 1, panel.Right, panel.Bottom - 1},
-                                       kFrameLight, 0, n + "-frame-right"));
+                                       tk::clBtnHighlight, 0, n + "-frame-right"));
   EXPECT_NE(FViewer->DrawingWindow(), None) << "no drawing window lies exactly inside the frame";
 }
 

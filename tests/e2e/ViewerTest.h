@@ -14,9 +14,14 @@ namespace e2e {
 
 class ViewerTest : public ::testing::Test {
  protected:
-  // Starts the viewer and waits for its window's first settled picture, FStart. Fails fatally
+  enum class Scene { kMap, kNone };  // what the viewer embeds: the drawing shows a map, or stays black
+
+  // Starts the viewer and waits for its window's first complete picture, FStart. Fails fatally
   // when there is none: call it inside ASSERT_NO_FATAL_FAILURE.
-  void Start(const std::string& executable);
+  void Start(const std::string& executable, Scene scene = Scene::kMap);
+  // Waits until the window shows the toolbar with no button lit, the display's frame and, with a
+  // scene, the map, and nothing changes any more.
+  x11test::RgbImage CaptureComplete(bool& settled);
 
   // Moves the pointer to the logo, where nothing reacts, waits until no button is lit, then
   // onto the button's centre and waits until it alone is lit.
@@ -29,7 +34,8 @@ class ViewerTest : public ::testing::Test {
   static void QuietPeriod();
 
   // Holds the primary button on `button` until the drawing has changed and at least `atLeast`
-  // has passed, then lets go and syncs.
+  // has passed, lets go, and waits until the viewer has handled the release; the pointer stays
+  // on the button, lit.
   void Hold(const std::string& button, std::chrono::milliseconds atLeast = 0ms);
 
   // Captures until `condition` holds; returns the last capture. `met` tells whether it did.
@@ -46,6 +52,7 @@ class ViewerTest : public ::testing::Test {
 
   x11test::TestDisplay FDisplay;
   std::unique_ptr<ViewerSession> FViewer;
+  Scene FScene = Scene::kMap;
   x11test::RgbImage FStart;
   tk::TSize FClient;
 };

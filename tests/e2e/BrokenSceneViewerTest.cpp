@@ -66,12 +66,12 @@ const AnswerCase kAnswers[] = {
      }},
 };
 
-class DamagedSceneTest : public ::testing::TestWithParam<AnswerCase> {
+class DamagedSceneViewerTest : public ::testing::TestWithParam<AnswerCase> {
  protected:
   x11test::TestDisplay FDisplay;
 };
 
-TEST_P(DamagedSceneTest, ShowsAnErrorBoxWithoutTextNeverMapsTheWindowAndExitsWithZero) {
+TEST_P(DamagedSceneViewerTest, ShowsAnErrorBoxWithoutTextNeverMapsTheWindowAndExitsWithZero) {
   const x11test::RgbImage reference = EmptyBoxAsTheToolkitShowsIt(FDisplay);
   ASSERT_FALSE(reference.Empty()) << "the toolkit's own box could not be shown";
 
@@ -93,13 +93,13 @@ TEST_P(DamagedSceneTest, ShowsAnErrorBoxWithoutTextNeverMapsTheWindowAndExitsWit
   for (Window mapped : maps.Mapped()) EXPECT_EQ(mapped, box) << "another window than the box was mapped";
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, DamagedSceneTest, ::testing::ValuesIn(kAnswers),
+INSTANTIATE_TEST_SUITE_P(Answers, DamagedSceneViewerTest, ::testing::ValuesIn(kAnswers),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-class MissingSceneTest : public ViewerTest {};
+class SceneLessViewerTest : public ViewerTest {};
 
-TEST_F(MissingSceneTest, OpensWithABlackDisplayAndAToolbarThatStillRedraws) {
-  ASSERT_NO_FATAL_FAILURE(Start(RELIEF3D_NOSCENE));
+TEST_F(SceneLessViewerTest, OpensWithABlackDisplayAndAToolbarThatStillRedraws) {
+  ASSERT_NO_FATAL_FAILURE(Start(RELIEF3D_NOSCENE, Scene::kNone));
   EXPECT_EQ(FClient, tk::TSize(392, 373));
   EXPECT_TRUE(Pictures().Shows(FStart, "", "start"));
   ExpectFramedDisplay(FStart, "start");

@@ -6,9 +6,9 @@
 namespace e2e {
 namespace {
 
-class MainWindowTest : public ViewerTest {};
+class ViewerWindowTest : public ViewerTest {};
 
-TEST_F(MainWindowTest, OpensWithTheToolbarAboveTheFramedMapAndClosesWithExitCodeZero) {
+TEST_F(ViewerWindowTest, OpensWithTheToolbarAboveTheFramedMapAndClosesWithExitCodeZero) {
   ASSERT_NO_FATAL_FAILURE(Start(RELIEF3D));
   EXPECT_EQ(x11test::WindowName(FDisplay, FViewer->MainWindow()), kViewerTitle);
   // 400 x 400 outside, less the frame.
@@ -29,21 +29,21 @@ TEST_F(MainWindowTest, OpensWithTheToolbarAboveTheFramedMapAndClosesWithExitCode
   EXPECT_EQ(FViewer->Close(), 0);
 }
 
-TEST_F(MainWindowTest, ResizedBeyondItsLimitsItStopsAtThemWithThePadsOnTheRightAndTheLogoOnTheLeft) {
+TEST_F(ViewerWindowTest, ResizedBeyondItsLimitsItStopsAtThemWithThePadsOnTheRightAndTheLogoOnTheLeft) {
   ASSERT_NO_FATAL_FAILURE(Start(RELIEF3D));
   // No window manager runs: the test resizes the window itself, as one would.
   XResizeWindow(FDisplay, FViewer->MainWindow(), 1000, 1000);
   XSync(FDisplay, False);
   const tk::TSize limits{800 - 8, 600 - 27};
   EXPECT_TRUE(x11test::WaitUntil([&] { return FViewer->ClientSize() == limits; }, 5s));
-  const x11test::RgbImage shot = FViewer->CaptureSettled();
-  ASSERT_FALSE(shot.Empty());
+  bool settled = false;
+  const x11test::RgbImage shot = CaptureComplete(settled);
   FClient = {shot.Width, shot.Height};
   EXPECT_EQ(FClient, limits);
+  EXPECT_TRUE(settled) << "the toolbar, the frame and the map did not all show at the new size";
 
   EXPECT_TRUE(Pictures().Shows(shot, "", "resized"));
   ExpectFramedDisplay(shot, "resized");
-  EXPECT_FALSE(MapBounds(shot, Drawing()).IsEmpty()) << "the map is drawn at the new size";
 
   EXPECT_EQ(FViewer->Close(), 0);
 }

@@ -9,7 +9,7 @@
 namespace e2e {
 namespace {
 
-class NavigationTest : public ViewerTest {
+class ViewerToolbarTest : public ViewerTest {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(Start(RELIEF3D));
@@ -31,7 +31,7 @@ class NavigationTest : public ViewerTest {
   std::unique_ptr<x11test::DamageCounter> FFrames;  // frames drawn into the display
 };
 
-TEST_F(NavigationTest, EachButtonLightsAloneUnderThePointerAndHoveringDrawsNothing) {
+TEST_F(ViewerToolbarTest, EachButtonLightsAloneUnderThePointerAndHoveringDrawsNothing) {
   for (const std::string& button : kButtons) {
     SCOPED_TRACE(button);
     ASSERT_NO_FATAL_FAILURE(HoverButton(button));
@@ -46,7 +46,7 @@ struct Neighbours {
   const char* To;
 };
 
-TEST_F(NavigationTest, MovingOntoANeighbourNeverShowsTwoButtonsLit) {
+TEST_F(ViewerToolbarTest, MovingOntoANeighbourNeverShowsTwoButtonsLit) {
   const Neighbours pairs[] = {
       {"Image3Left", "Image3CenterTop"},   {"Image3CenterTop", "Image3CenterBottom"},
       {"Image3CenterBottom", "Image3Right"}, {"Image1Left", "Image1CenterTop"},
@@ -75,7 +75,7 @@ TEST_F(NavigationTest, MovingOntoANeighbourNeverShowsTwoButtonsLit) {
   }
 }
 
-TEST_F(NavigationTest, HoldingPlusMakesTheMapLargerAndReleasingStopsIt) {
+TEST_F(ViewerToolbarTest, HoldingPlusMakesTheMapLargerAndReleasingStopsIt) {
   const tk::TRect before = MapBounds(FStart, Drawing());
   ASSERT_NO_FATAL_FAILURE(Hold("Image3CenterTop", 300ms));
   const x11test::RgbImage released = FViewer->Capture();
@@ -89,7 +89,7 @@ TEST_F(NavigationTest, HoldingPlusMakesTheMapLargerAndReleasingStopsIt) {
   EXPECT_TRUE(DrawingMatches(FViewer->Capture(), released, "after-release"));
 }
 
-TEST_F(NavigationTest, DraggingOffAHeldButtonStopsTheRepeatsAndComingBackDoesNotResumeThem) {
+TEST_F(ViewerToolbarTest, DraggingOffAHeldButtonStopsTheRepeatsAndComingBackDoesNotResumeThem) {
   const std::string anticlockwise = "Image1CenterTop";
   ASSERT_NO_FATAL_FAILURE(HoverButton(anticlockwise));
   x11test::PressButton(FDisplay);
@@ -115,7 +115,7 @@ TEST_F(NavigationTest, DraggingOffAHeldButtonStopsTheRepeatsAndComingBackDoesNot
   EXPECT_TRUE(DrawingMatches(FViewer->Capture(), off, "after-coming-back"));
 }
 
-TEST_F(NavigationTest, ResetBringsBackTheFirstFrameAndADoubleClickActsOnce) {
+TEST_F(ViewerToolbarTest, ResetBringsBackTheFirstFrameAndADoubleClickActsOnce) {
   // Turns and zooms, then resets with `clicks` quick clicks; the frames the reset drew.
   auto ResetAfterMoving = [&](int clicks) {
     Hold("Image1CenterTop");
@@ -137,7 +137,7 @@ TEST_F(NavigationTest, ResetBringsBackTheFirstFrameAndADoubleClickActsOnce) {
   EXPECT_EQ(doubleClick, once) << "a double-click drew another number of frames than a click";
 }
 
-TEST_F(NavigationTest, NothingChangesWhileThePointerIsOffTheButtons) {
+TEST_F(ViewerToolbarTest, NothingChangesWhileThePointerIsOffTheButtons) {
   const int w = FClient.Width, h = FClient.Height;
   const tk::TPoint spots[] = {
       Pictures().Centre("ImageLogo", w),      Pictures().Centre("Image1TopLeft", w),
@@ -146,14 +146,20 @@ TEST_F(NavigationTest, NothingChangesWhileThePointerIsOffTheButtons) {
       {3, h - 3} /* the display's corner */,
   };
   for (const tk::TPoint& spot : spots) {
+    SCOPED_TRACE("at " + std::to_string(spot.X) + "," + std::to_string(spot.Y));
     FViewer->MovePointer(spot);
     Click();
     Click(2);
     Click(1, 2);
     Click(1, 3);
+    // Held long enough for a repeat timer to act several times, and moved while held.
     x11test::PressButton(FDisplay);
     FViewer->MovePointer({spot.X + 2, spot.Y + 2});
+    QuietPeriod();
+    const x11test::RgbImage held = FViewer->Capture();
     x11test::ReleaseButton(FDisplay);
+    EXPECT_TRUE(Pictures().Shows(held, "", "held"));
+    EXPECT_TRUE(DrawingMatches(held, FStart, "held"));
   }
   ASSERT_NO_FATAL_FAILURE(Sync());
   QuietPeriod();
