@@ -179,7 +179,7 @@ TEST_F(GLContextTest, AChildKeepsItsIdParentChildrenAndEventsWhenItGetsAFormat) 
   const auto move = WaitFor([](const TRecordedInput& i) { return i.Kind == TRecordedInput::Moved; });
   ASSERT_TRUE(move);
   EXPECT_EQ(move->Native, panel);
-  EXPECT_EQ(TPoint(move->X, move->Y), TPoint(50, 60));
+  EXPECT_EQ((TPoint{move->X, move->Y}), (TPoint{50, 60}));
 }
 
 TEST_F(GLContextTest, DestroyingTheWindowOfTheCurrentContextUnbindsIt) {
