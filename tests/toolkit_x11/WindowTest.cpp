@@ -11,9 +11,9 @@
 #include "tests/support/x11/WindowMessages.h"
 #include "tests/support/x11/WindowQueries.h"
 #include "tests/toolkit_x11/BackendFixture.h"
+#include "tests/toolkit_x11/CaseName.h"
 #include "toolkit/Bitmap.h"
 #include "toolkit/x11/X11Errors.h"
-#include "tests/toolkit_x11/CaseName.h"
 
 namespace tk {
 namespace {
