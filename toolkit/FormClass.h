@@ -47,21 +47,24 @@ class TFormClass {
 
   template <class F>
   TFormClass& Handler(std::string name, void (F::*method)(TObject*)) {
-    THandler h{std::move(name)};
+    THandler h;
+    h.Name = std::move(name);
     h.Notify = [method](TForm& form) { return TNotifyEvent(&static_cast<F&>(form), method); };
     FHandlers.push_back(std::move(h));
     return *this;
   }
   template <class F>
   TFormClass& Handler(std::string name, void (F::*method)(TObject*, TMouseButton, TShiftState, int, int)) {
-    THandler h{std::move(name)};
+    THandler h;
+    h.Name = std::move(name);
     h.Mouse = [method](TForm& form) { return TMouseEvent(&static_cast<F&>(form), method); };
     FHandlers.push_back(std::move(h));
     return *this;
   }
   template <class F>
   TFormClass& Handler(std::string name, void (F::*method)(TObject*, TShiftState, int, int)) {
-    THandler h{std::move(name)};
+    THandler h;
+    h.Name = std::move(name);
     h.MouseMove = [method](TForm& form) { return TMouseMoveEvent(&static_cast<F&>(form), method); };
     FHandlers.push_back(std::move(h));
     return *this;

@@ -1,5 +1,6 @@
 #include "toolkit/FormParser.h"
 
+#include <algorithm>
 #include <cctype>
 #include <limits>
 
@@ -135,6 +136,10 @@ class TLineReader {
   std::size_t FPos = 0;
 };
 
+// Far beyond any real form; it keeps the recursive work on a control tree (layout, painting,
+// destruction) within the call stack.
+constexpr std::size_t kMaxDepth = 64;
+
 struct TOpenObject {
   std::string Name;
   int Line;
@@ -169,6 +174,7 @@ void ParseFormText(std::string_view resource, std::string_view text, IFormSink& 
       r.Expect(':');
       std::string className = r.Name("a class name");
       r.ExpectEnd();
+      if (open.size() >= kMaxDepth) r.Fail("objects nested more than " + std::to_string(kMaxDepth) + " deep");
       open.push_back({name, line});
       sink.BeginObject(name, className, line);
     } else {
@@ -184,7 +190,7 @@ void ParseFormText(std::string_view resource, std::string_view text, IFormSink& 
       sink.Property(path, value, line);
     }
   }
-  if (open.empty() && !done) throw Exception(FormError(resource, line, "the description holds no object"));
+  if (open.empty() && !done) throw Exception(FormError(resource, std::max(line, 1), "the description holds no object"));
   if (!open.empty()) {
     throw Exception(FormError(resource, line,
                               "missing \"end\" of object \"" + open.back().Name + "\" begun on line " +

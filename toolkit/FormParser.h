@@ -28,7 +28,7 @@ class IFormSink {
 };
 
 // Parses a whole description. Syntax errors throw tk::Exception "<resource>:<line>: <what>".
-// Nesting is kept on an explicit stack, so a deep description cannot exhaust the call stack.
+// Objects nest at most 64 deep.
 void ParseFormText(std::string_view resource, std::string_view text, IFormSink& sink);
 
 // The message of every form description error: "<resource>:<line>: <what>".

@@ -111,8 +111,8 @@ void TWinControl::SyncMapping() {
 void TWinControl::SetParent(TWinControl* parent) {
   if (parent == Parent()) return;
   TControl::SetParent(parent);
-  if (!FHandle) return;
-  // A native window lives inside its parent's: make it again under the new one.
+  // A native window lives inside its parent's: made again under the new one, and at once when
+  // that one exists, so a control added to a shown form appears.
   DestroyHandle();
   if (parent && parent->HandleAllocated()) CreateHandles();
 }

@@ -11,16 +11,30 @@ void AppendLittleEndian(std::vector<std::uint8_t>& out, std::uint32_t v) {
 }
 }  // namespace
 
-void BlobWriter::Int(std::int32_t value) { AppendLittleEndian(FBytes, static_cast<std::uint32_t>(value)); }
-
-void BlobWriter::Float(float value) { AppendLittleEndian(FBytes, std::bit_cast<std::uint32_t>(value)); }
-
-void BlobWriter::String(std::string_view bytes) {
-  Int(static_cast<std::int32_t>(bytes.size()));
-  Raw(bytes);
+void BlobWriter::Int(std::int32_t value) {
+  const std::size_t begin = FBytes.size();
+  AppendLittleEndian(FBytes, static_cast<std::uint32_t>(value));
+  Log(begin, Field::Kind::Int);
 }
 
-void BlobWriter::Raw(std::string_view bytes) { FBytes.insert(FBytes.end(), bytes.begin(), bytes.end()); }
+void BlobWriter::Float(float value) {
+  const std::size_t begin = FBytes.size();
+  AppendLittleEndian(FBytes, std::bit_cast<std::uint32_t>(value));
+  Log(begin, Field::Kind::Float);
+}
+
+void BlobWriter::String(std::string_view bytes) {
+  const std::size_t begin = FBytes.size();
+  AppendLittleEndian(FBytes, static_cast<std::uint32_t>(bytes.size()));
+  FBytes.insert(FBytes.end(), bytes.begin(), bytes.end());
+  Log(begin, Field::Kind::String);
+}
+
+void BlobWriter::Raw(std::string_view bytes) {
+  const std::size_t begin = FBytes.size();
+  FBytes.insert(FBytes.end(), bytes.begin(), bytes.end());
+  Log(begin, Field::Kind::Raw);
+}
 
 void BlobWriter::Write(const TerrainObject& object) {
   Int(object.Code);

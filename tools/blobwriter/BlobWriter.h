@@ -3,6 +3,7 @@
 // writes single values, for fixtures that must lie (wrong counts, cut strings).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -70,8 +71,43 @@ constexpr std::uint32_t Rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
   return std::uint32_t(r) | std::uint32_t(g) << 8 | std::uint32_t(b) << 16;
 }
 
+// Where one written value lies in the blob, for fixtures that cut a blob at every byte.
+struct Field {
+  enum class Kind : std::uint8_t { Int, Float, String, Raw };
+  std::size_t Begin = 0, End = 0;  // [Begin, End); a string spans its length and its bytes
+  Kind What = Kind::Raw;
+};
+
+// Records with the fields a fixture does not name left at their defaults (aggregate
+// initialisation would have to spell out every field before the last one it sets).
+inline Style StyleOf(std::int32_t flags, std::uint32_t colour = 0, AttributeBlock block = {}) {
+  Style s;
+  s.Flags = flags, s.Colour = colour, s.Attributes = std::move(block);
+  return s;
+}
+inline Part PartOf(Style style = {}, std::vector<Vec3> vertices = {}) {
+  Part p;
+  p.PartStyle = std::move(style), p.Vertices = std::move(vertices);
+  return p;
+}
+inline Shape ShapeOf(Style style, std::vector<Part> parts) {
+  Shape s;
+  s.ShapeStyle = std::move(style), s.Parts = std::move(parts);
+  return s;
+}
+inline TerrainObject ObjectOf(std::int32_t code, std::vector<TerrainVertex> vertices) {
+  TerrainObject o;
+  o.Code = code, o.Vertices = std::move(vertices);
+  return o;
+}
+
 class BlobWriter {
  public:
+  // From now on, remember every value's place (off by default: the scene builder writes
+  // millions of values and needs none of it).
+  void LogFields() { FLogging = true; }
+  const std::vector<Field>& Fields() const { return FFields; }
+
   void Int(std::int32_t value);
   void Float(float value);
   void String(std::string_view bytes);  // length, then the bytes
@@ -88,7 +124,13 @@ class BlobWriter {
   std::vector<std::uint8_t> Take() { return std::move(FBytes); }
 
  private:
+  void Log(std::size_t begin, Field::Kind what) {
+    if (FLogging) FFields.push_back({begin, FBytes.size(), what});
+  }
+
   std::vector<std::uint8_t> FBytes;
+  bool FLogging = false;
+  std::vector<Field> FFields;
 };
 
 std::vector<std::uint8_t> WriteScene(const Scene& scene);

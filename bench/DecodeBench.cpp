@@ -1,0 +1,116 @@
+// Decoding the scene blob with GL calls going nowhere, against a plain memcpy of its bytes in
+// the same run: the memcpy_ratio counter (the median of decode time over copy time, each
+// decode paired with a copy just before it) is the figure.
+//
+//   bench-decode [ID_DATA] [benchmark flags]
+//
+// Without a file it takes the build's ID_DATA when there is one, else a synthetic blob of the
+// carried scene's scale.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "bench/SyntheticBlob.h"
+#include "scene/CompileScene.h"
+#include "tests/support/glrecorder/GLSink.h"
+
+namespace {
+
+std::vector<std::uint8_t> gBlob;
+std::string gSource;
+
+void LoadBlob(const std::string& path) {
+  if (!path.empty()) {
+    std::ifstream file(path, std::ios::binary);
+    gBlob.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    gSource = path;
+    if (file.bad() || gBlob.empty()) {
+      std::cerr << "bench-decode: cannot read " << path << '\n';
+      std::exit(1);
+    }
+    return;
+  }
+  gBlob = SyntheticBlob();
+  gSource = "synthetic";
+}
+
+double Median(std::vector<double> samples) {
+  std::nth_element(samples.begin(), samples.begin() + samples.size() / 2, samples.end());
+  return samples[samples.size() / 2];
+}
+
+double SecondsSince(std::chrono::steady_clock::time_point t0) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// One copy of the blob: the floor each decode is measured against.
+double MemcpySeconds(std::vector<std::uint8_t>& copy) {
+  const auto t0 = std::chrono::steady_clock::now();
+  std::memcpy(copy.data(), gBlob.data(), gBlob.size());
+  benchmark::DoNotOptimize(copy.data());
+  benchmark::ClobberMemory();
+  return SecondsSince(t0);
+}
+
+void BM_Memcpy(benchmark::State& state) {
+  std::vector<std::uint8_t> copy(gBlob.size());
+  for (auto _ : state) {
+    std::memcpy(copy.data(), gBlob.data(), gBlob.size());
+    benchmark::DoNotOptimize(copy.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * gBlob.size()));
+  state.SetLabel(gSource);
+}
+
+void BM_Decode(benchmark::State& state) {
+  glrec::ScopedSink nowhere(nullptr);
+  std::vector<std::uint8_t> copy(gBlob.size());
+  std::vector<double> ratios;
+  std::size_t layers = 0;
+  for (auto _ : state) {
+    // A copy right before each decode, so both see the same machine; it is not in the timing.
+    state.PauseTiming();
+    const double floor = MemcpySeconds(copy);
+    state.ResumeTiming();
+    const auto t0 = std::chrono::steady_clock::now();
+    glrec::SetNextListName(2);
+    PtrArray<Layer> compiled;
+    MemoryStream stream(gBlob);
+    BinaryImport reader(stream);
+    CompileScene(reader, 1, compiled);
+    layers = compiled.Count();
+    ratios.push_back(SecondsSince(t0) / floor);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * gBlob.size()));
+  state.counters["memcpy_ratio"] = Median(ratios);
+  state.counters["layers"] = static_cast<double>(layers);
+  state.SetLabel(gSource);
+}
+
+BENCHMARK(BM_Memcpy)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Decode)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  std::string path;
+  if (argc > 1) {
+    path = argv[1];
+  } else if (std::string built = RELIEF_BUILT_ID_DATA; !built.empty() && std::filesystem::exists(built)) {
+    path = built;
+  }
+  LoadBlob(path);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,23 @@
+// What the scene readers can report beyond their GL calls, for tools that check a blob.
+#pragma once
+
+#include <cstdint>
+
+// A terrain vertex record exactly as stored (the drawn vertex is lowered; this one is not).
+struct TerrainVertexRecord {
+  float NormalX, NormalY, NormalZ;
+  std::uint32_t Colour;
+  float X, Y, Z;
+};
+
+// Told about the parts of the blob that leave no trace in GL: object codes, stored terrain
+// records, layer flags, shape and attribute-block counts. The viewer installs none.
+class IImportObserver {
+ public:
+  virtual ~IImportObserver() = default;
+  virtual void TerrainObject(std::int32_t code, std::int32_t triangles) = 0;
+  virtual void TerrainVertex(const TerrainVertexRecord& record) = 0;
+  virtual void LayerFlag(std::int32_t flag) = 0;  // a layer record begins
+  virtual void Shape(std::int32_t parts) = 0;
+  virtual void AttributeBlock(std::int32_t pairs) = 0;
+};

@@ -1,0 +1,17 @@
+#pragma once
+// The artwork files as committed in the source tree, read once per test run.
+#include <filesystem>
+#include <string_view>
+
+#include "tools/artgen/RgbImage.h"
+
+namespace artgen::test {
+
+std::filesystem::path PicturesDir();
+std::filesystem::path IconsDir();
+std::filesystem::path PreviewFile();
+
+// The committed picture of that control, decoded.
+const RgbImage& CommittedPicture(std::string_view name);
+
+}  // namespace artgen::test

@@ -1,0 +1,63 @@
+#include "tools/artgen/Artwork.h"
+
+#include <map>
+#include <stdexcept>
+#include <string>
+
+#include "tools/artgen/BmpFile.h"
+#include "tools/artgen/Canvas.h"
+#include "tools/artgen/Files.h"
+#include "tools/artgen/Gradient.h"
+#include "tools/artgen/Icon.h"
+#include "tools/artgen/PictureTable.h"
+#include "tools/artgen/Toolbar.h"
+#include "tools/artgen/ToolbarPreview.h"
+
+namespace artgen {
+namespace {
+
+using PictureSet = std::map<std::string, RgbImage, std::less<>>;
+
+// Every picture cut from one normal and one lit rendering of the whole toolbar, so that
+// neighbours and twins agree pixel for pixel wherever they meet.
+PictureSet CutPictures() {
+  Canvas normal(CanvasWidth, StripHeight);
+  Canvas lit(CanvasWidth, StripHeight);
+  Canvas plain(StripWidth, StripHeight);
+  PaintToolbar(normal, Tone::Normal);
+  PaintToolbar(lit, Tone::Lit);
+  PaintToolbarGradient(plain);
+
+  PictureSet set;
+  for (const Picture& picture : Pictures) {
+    Canvas& source = picture.Kind == Role::Active ? lit : picture.Kind == Role::Background ? plain : normal;
+    const Rect area = picture.Kind == Role::Background ? Rect{0, 0, StripWidth, StripHeight} : picture.Bounds;
+    set.emplace(std::string(picture.Name), source.Cut(area));
+  }
+  return set;
+}
+
+}  // namespace
+
+void GenerateArtwork(const ArtworkPaths& paths) {
+  const PictureSet pictures = CutPictures();
+  for (const auto& [name, image] : pictures) WriteFile(paths.Pictures / (name + ".bmp"), EncodeBmp(image));
+
+  for (const int size : IconSizes) {
+    const RgbImage icon = RenderIcon(size);
+    const std::string stem = "relief3d-" + std::to_string(size);
+    WriteFile(paths.Icons / (stem + ".bmp"), EncodeBmp(icon));
+    Canvas(icon).WritePng(paths.Icons / (stem + ".png"));
+  }
+
+  if (!paths.Preview.empty()) {
+    const PictureSource source = [&](std::string_view name) -> const RgbImage& {
+      const auto found = pictures.find(name);
+      if (found == pictures.end()) throw std::logic_error("no picture " + std::string(name));
+      return found->second;
+    };
+    Canvas(PreviewSheet(source)).WritePng(paths.Preview);
+  }
+}
+
+}  // namespace artgen

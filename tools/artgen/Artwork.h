@@ -1,0 +1,15 @@
+#pragma once
+// Generates every picture file of the toolbar, the icons and the review sheet.
+#include <filesystem>
+
+namespace artgen {
+
+struct ArtworkPaths {
+  std::filesystem::path Pictures;  // <ControlName>.bmp
+  std::filesystem::path Icons;     // relief3d-<size>.bmp and .png
+  std::filesystem::path Preview;   // the assembled toolbars, PNG; empty for none
+};
+
+void GenerateArtwork(const ArtworkPaths& paths);
+
+}  // namespace artgen

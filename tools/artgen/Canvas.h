@@ -1,0 +1,43 @@
+#pragma once
+// An opaque 24-bit cairo image surface with its drawing context, plus direct pixel access for the
+// shading that cairo cannot do (spheres, relief).
+#include <cairo.h>
+
+#include <filesystem>
+
+#include "tools/artgen/Rect.h"
+#include "tools/artgen/RgbImage.h"
+
+namespace artgen {
+
+class Canvas {
+public:
+  Canvas(int width, int height);
+  explicit Canvas(const RgbImage& image);
+  ~Canvas();
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+
+  int Width() const { return FWidth; }
+  int Height() const { return FHeight; }
+  cairo_t* Context() const { return FContext; }
+  cairo_surface_t* Surface() const { return FSurface; }  // e.g. as a source for another canvas
+
+  // Pixel access sees everything drawn so far; SetPixel marks the surface changed for cairo.
+  Rgb Pixel(int x, int y);
+  void SetPixel(int x, int y, Rgb colour);
+
+  RgbImage Cut(const Rect& area);
+  RgbImage Image() { return Cut({0, 0, FWidth, FHeight}); }
+  void WritePng(const std::filesystem::path& path);
+
+private:
+  std::uint32_t* Row(int y);
+
+  int FWidth;
+  int FHeight;
+  cairo_surface_t* FSurface;
+  cairo_t* FContext;
+};
+
+}  // namespace artgen
