@@ -16,6 +16,16 @@ const char* const kSyncButton = "Image1Top";
 
 }  // namespace
 
+ViewerTest::~ViewerTest() {
+  Window root = None, child = None;
+  int rootX = 0, rootY = 0, x = 0, y = 0;
+  unsigned mask = 0;
+  XQueryPointer(FDisplay, FDisplay.Root(), &root, &child, &rootX, &rootY, &x, &y, &mask);
+  for (unsigned button : {1u, 2u, 3u}) {
+    if (mask & (Button1Mask << (button - 1))) x11test::ReleaseButton(FDisplay, button);
+  }
+}
+
 const ToolbarPictures& ViewerTest::Pictures() {
   static const ToolbarPictures pictures;
   return pictures;

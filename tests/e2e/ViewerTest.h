@@ -14,6 +14,8 @@ namespace e2e {
 
 class ViewerTest : public ::testing::Test {
  protected:
+  ~ViewerTest() override;  // lets go of any mouse button a failed test left held
+
   enum class Scene { kMap, kNone };  // what the viewer embeds: the drawing shows a map, or stays black
 
   // Starts the viewer and waits for its window's first complete picture, FStart. Fails fatally
