@@ -2,6 +2,8 @@
 // without ever showing its window, the second works with nothing to show.
 #include <X11/keysym.h>
 
+#include <algorithm>
+
 #include "tests/e2e/ViewerTest.h"
 #include "tests/support/x11/DamageCounter.h"
 #include "tests/support/x11/ImageCompare.h"
@@ -80,9 +82,11 @@ TEST_P(DamagedSceneViewerTest, ShowsAnErrorBoxWithoutTextNeverMapsTheWindowAndEx
   x11test::ChildProcess viewer(RELIEF3D_DAMAGED);
   const Window box = x11test::FindWindowByName(FDisplay, kDamagedTitle, 20s);
   ASSERT_NE(box, None) << "no box titled " << kDamagedTitle;
+  const auto topLevels = x11test::ChildWindows(FDisplay, FDisplay.Root());
+  EXPECT_NE(std::find(topLevels.begin(), topLevels.end(), box), topLevels.end()) << "the box is no top-level window";
   ASSERT_TRUE(x11test::WaitForViewable(FDisplay, box));
   const x11test::RgbImage shot = CapturePaintedBox(FDisplay, box);
-  ASSERT_EQ(tk::TSize(shot.Width, shot.Height), tk::TSize(reference.Width, reference.Height));
+  ASSERT_EQ((tk::TSize{shot.Width, shot.Height}), (tk::TSize{reference.Width, reference.Height}));
   EXPECT_TRUE(x11test::RegionMatches(shot, reference, {0, 0, shot.Width, shot.Height}, 0, "error-box"))
       << "not the box of an empty message";
   EXPECT_EQ(x11test::FindWindowByName(FDisplay, kViewerTitle, 0ms), static_cast<Window>(None))
@@ -100,7 +104,7 @@ class SceneLessViewerTest : public ViewerTest {};
 
 TEST_F(SceneLessViewerTest, OpensWithABlackDisplayAndAToolbarThatStillRedraws) {
   ASSERT_NO_FATAL_FAILURE(Start(RELIEF3D_NOSCENE, Scene::kNone));
-  EXPECT_EQ(FClient, tk::TSize(392, 373));
+  EXPECT_EQ(FClient, (tk::TSize{392, 373}));
   EXPECT_TRUE(Pictures().Shows(FStart, "", "start"));
   ExpectFramedDisplay(FStart, "start");
   EXPECT_TRUE(x11test::RegionHasColour(FStart, Drawing(), tk::clBlack, 0, "display"));

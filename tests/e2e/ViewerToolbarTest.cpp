@@ -1,9 +1,11 @@
 // The toolbar of the real viewer under the real pointer, judged from what the screen shows and
 // from the frames drawn into the display.
 #include <algorithm>
+#include <cstdlib>
 
 #include "tests/e2e/ViewerTest.h"
 #include "tests/support/x11/DamageCounter.h"
+#include "tests/support/x11/ImageCompare.h"
 #include "tests/support/x11/PointerInput.h"
 
 namespace e2e {
@@ -52,8 +54,9 @@ TEST_F(ViewerToolbarTest, MovingOntoANeighbourNeverShowsTwoButtonsLit) {
       {"Image3CenterBottom", "Image3Right"}, {"Image1Left", "Image1CenterTop"},
       {"Image1CenterBottom", "Image1Bottom"}, {"Image2Center", "Image3Left"},
   };
-  for (const auto& [from, to] : pairs) {
-    SCOPED_TRACE(std::string(from) + " to " + to);
+  for (const Neighbours& pair : pairs) {
+    const std::string from = pair.From, to = pair.To;
+    SCOPED_TRACE(from + " to " + to);
     ASSERT_NO_FATAL_FAILURE(HoverButton(from));
     // In one-pixel steps, as a hand moves: the pointer first leaves the lit button, which holds
     // the capture, and only the move after that can light the neighbour.
@@ -70,8 +73,8 @@ TEST_F(ViewerToolbarTest, MovingOntoANeighbourNeverShowsTwoButtonsLit) {
       ASSERT_FALSE(reached && *lit == from) << "step " << i << ": " << from << " lit again";
     }
     bool lit = false;
-    WaitForPicture([&](const auto& s) { return Pictures().LitButton(s) == to; }, lit, 5s);
-    EXPECT_TRUE(lit) << to << " did not light";
+    const x11test::RgbImage shot = WaitForPicture([&](const auto& s) { return Pictures().LitButton(s) == to; }, lit, 5s);
+    EXPECT_TRUE(lit) << to << " did not light: " << Pictures().Shows(shot, to, "reached").message();
   }
 }
 
@@ -82,6 +85,7 @@ TEST_F(ViewerToolbarTest, HoldingPlusMakesTheMapLargerAndReleasingStopsIt) {
   const tk::TRect after = MapBounds(released, Drawing());
   EXPECT_GT(after.Height(), before.Height());
   EXPECT_EQ(after.Union(before), after) << "the map grows about the middle of the display";
+  if (HasFailure()) x11test::SaveFailureImages("zoomed", released, &FStart);
 
   FFrames->Reset();
   QuietPeriod();
@@ -106,8 +110,9 @@ TEST_F(ViewerToolbarTest, DraggingOffAHeldButtonStopsTheRepeatsAndComingBackDoes
   // Back onto it, still held: it lights, and that is all.
   FViewer->MovePointer(Pictures().Centre(anticlockwise, FClient.Width));
   bool lit = false;
-  WaitForPicture([&](const auto& s) { return Pictures().LitButton(s) == anticlockwise; }, lit, 5s);
-  EXPECT_TRUE(lit);
+  const x11test::RgbImage back =
+      WaitForPicture([&](const auto& s) { return Pictures().LitButton(s) == anticlockwise; }, lit, 5s);
+  EXPECT_TRUE(lit) << Pictures().Shows(back, anticlockwise, "back").message();
   QuietPeriod();
   x11test::ReleaseButton(FDisplay);
   ASSERT_NO_FATAL_FAILURE(Sync());

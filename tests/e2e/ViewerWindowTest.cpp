@@ -1,6 +1,7 @@
 // The real viewer's window: its title, its layout at the design size and at the size limits,
 // and closing it.
 #include "tests/e2e/ViewerTest.h"
+#include "tests/support/x11/ImageCompare.h"
 #include "tests/support/x11/WindowQueries.h"
 
 namespace e2e {
@@ -12,7 +13,7 @@ TEST_F(ViewerWindowTest, OpensWithTheToolbarAboveTheFramedMapAndClosesWithExitCo
   ASSERT_NO_FATAL_FAILURE(Start(RELIEF3D));
   EXPECT_EQ(x11test::WindowName(FDisplay, FViewer->MainWindow()), kViewerTitle);
   // 400 x 400 outside, less the frame.
-  EXPECT_EQ(FClient, tk::TSize(392, 373));
+  EXPECT_EQ(FClient, (tk::TSize{392, 373}));
 
   // Every picture where the form puts it, each normal one covering its twin; the right-hand
   // column of the pan-and-zoom pad reaches past the toolbar's edge and is cut off there, so
@@ -25,6 +26,7 @@ TEST_F(ViewerWindowTest, OpensWithTheToolbarAboveTheFramedMapAndClosesWithExitCo
   EXPECT_GT(map.Width() * map.Height(), Drawing().Width() * Drawing().Height() / 2) << "hardly any map drawn";
   EXPECT_GT(map.Top, Drawing().Top) << "the start view shows the whole map from north to south";
   EXPECT_LT(map.Bottom, Drawing().Bottom);
+  if (HasFailure()) x11test::SaveFailureImages("start", FStart);
 
   EXPECT_EQ(FViewer->Close(), 0);
 }
