@@ -60,7 +60,8 @@ struct AnswerCase {
 };
 
 const AnswerCase kAnswers[] = {
-    {"Enter", [](x11test::TestDisplay& d, Window box, const x11test::RgbImage&) { x11test::SendKey(d, box, XK_Return); }},
+    {"Enter",
+     [](x11test::TestDisplay& d, Window box, const x11test::RgbImage&) { x11test::SendKey(d, box, XK_Return); }},
     {"ClickOnOk",
      [](x11test::TestDisplay& d, Window box, const x11test::RgbImage& shot) {
        const tk::TRect ok = ColourBounds(shot, kOkFrame);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "tests/e2e/ToolbarPictures.h"
 #include "tests/e2e/ViewerSession.h"
 
 int main(int argc, char** argv) {
@@ -18,17 +19,11 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "%s: no window titled \"%s\" was shown\n", argv[0], e2e::kViewerTitle);
       return 1;
     }
-    // Complete once the toolbar, the frame and the map have all been painted.
-    auto painted = [](const x11test::RgbImage& s) {
-      const tk::TRect drawing = e2e::DrawingRect({s.Width, s.Height});
-      const tk::TPoint centre{(drawing.Left + drawing.Right) / 2, (drawing.Top + drawing.Bottom) / 2};
-      return e2e::FramePainted(s) && s.Pixel(0, 0) != 0 && s.Pixel(s.Width - 1, e2e::kToolbarHeight - 1) != 0 &&
-             s.Pixel(centre.X, centre.Y) != 0;
-    };
+    const e2e::ToolbarPictures pictures;
     bool settled = false;
-    const x11test::RgbImage shot = viewer.CaptureSettled(painted, settled);
+    const x11test::RgbImage shot = viewer.CaptureComplete(pictures, /*withMap=*/true, settled);
     if (!settled) {
-      std::fprintf(stderr, "%s: the window's picture did not settle\n", argv[0]);
+      std::fprintf(stderr, "%s: the window did not show its toolbar, its frame and the map\n", argv[0]);
       return 1;
     }
     x11test::WritePng(shot, argv[2]);

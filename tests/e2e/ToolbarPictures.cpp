@@ -76,7 +76,9 @@ ToolbarPictures::ToolbarPictures()
           {"Image1BottomRight", 190, 57, true},
           {"ImageLogo", 8, 0, false},
       } {
-  for (const Place& p : FPlaces) FBitmaps.emplace(p.Name, ReadBmp(std::string(RELIEF_PICTURES_DIR "/") + p.Name + ".bmp"));
+  for (const Place& p : FPlaces) {
+    FBitmaps.emplace(p.Name, ReadBmp(std::string(RELIEF_PICTURES_DIR "/") + p.Name + ".bmp"));
+  }
 }
 
 const ToolbarPictures::Place& ToolbarPictures::Find(std::string_view picture) const {
@@ -108,7 +110,8 @@ const x11test::RgbImage& ToolbarPictures::Expected(int width, std::string_view l
   const auto key = std::make_pair(width, std::string(lit));
   if (auto found = FExpected.find(key); found != FExpected.end()) return found->second;
 
-  x11test::RgbImage image{width, kToolbarHeight, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * kToolbarHeight)};
+  x11test::RgbImage image{width, kToolbarHeight, {}};
+  image.Pixels.resize(static_cast<std::size_t>(width) * kToolbarHeight);
   const tk::TBitmap& strip = Picture(kBackground);
   for (int y = 0; y < kToolbarHeight; ++y) {
     for (int x = 0; x < width; ++x) {

@@ -28,7 +28,6 @@ class ToolbarPictures {
   // In client coordinates, at a client `width`: the picture's place, not cut to the toolbar.
   tk::TRect Bounds(std::string_view picture, int width) const;
   tk::TPoint Centre(std::string_view picture, int width) const;
-  const tk::TBitmap& Picture(std::string_view picture) const;
 
   // The toolbar, `width` x 89, with the button `lit` (a normal picture's name; "" for none)
   // showing its highlighted twin.
@@ -48,6 +47,7 @@ class ToolbarPictures {
     bool FollowsRight;  // anchored to the toolbar's right edge
   };
   const Place& Find(std::string_view picture) const;
+  const tk::TBitmap& Picture(std::string_view picture) const;
   // The first picture (or the background) that differs, with how it differs; nothing when all agree.
   std::optional<std::pair<tk::TRect, std::string>> FirstDifference(const x11test::RgbImage& shot,
                                                                     const x11test::RgbImage& expected) const;

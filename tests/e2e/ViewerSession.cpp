@@ -1,5 +1,7 @@
 #include "tests/e2e/ViewerSession.h"
 
+#include "tests/e2e/ToolbarPictures.h"
+
 #include "tests/support/x11/PointerInput.h"
 #include "tests/support/x11/WindowMessages.h"
 #include "tests/support/x11/WindowQueries.h"
@@ -19,6 +21,16 @@ bool FramePainted(const x11test::RgbImage& shot) {
   // Sunken: the shadow along the upper and left edge, the light along the lower and right one.
   return shot.Pixel(0, kToolbarHeight) == tk::clBtnShadow &&
          shot.Pixel(shot.Width - 1, shot.Height - 1) == tk::clBtnHighlight;
+}
+
+tk::TRect MapBounds(const x11test::RgbImage& shot, const tk::TRect& area) {
+  tk::TRect box;
+  for (int y = area.Top; y < area.Bottom; ++y) {
+    for (int x = area.Left; x < area.Right; ++x) {
+      if (shot.Pixel(x, y) != 0) box = box.Union(tk::TRect::FromBounds(x, y, 1, 1));
+    }
+  }
+  return box;
 }
 
 tk::TRect DisplayPanelRect(tk::TSize client) { return {0, kToolbarHeight, client.Width, client.Height}; }
@@ -57,14 +69,18 @@ Window ViewerSession::DrawingWindow() {
 
 x11test::RgbImage ViewerSession::Capture() { return x11test::CaptureWindow(FDisplay, FWindow); }
 
-x11test::RgbImage ViewerSession::CaptureSettled(const std::function<bool(const x11test::RgbImage&)>& ready,
-                                                bool& settled, std::chrono::milliseconds timeout) {
+x11test::RgbImage ViewerSession::CaptureComplete(const ToolbarPictures& pictures, bool withMap, bool& settled,
+                                                 std::chrono::milliseconds timeout) {
+  auto complete = [&](const x11test::RgbImage& s) {
+    return FramePainted(s) && pictures.LitButton(s) == "" &&
+           (!withMap || !MapBounds(s, DrawingRect({s.Width, s.Height})).IsEmpty());
+  };
   x11test::RgbImage last = Capture();
   x11test::RgbImage shot;
   settled = x11test::WaitUntil(
       [&] {
         shot = Capture();
-        const bool same = !shot.Empty() && ready(shot) && SamePixels(shot, last);
+        const bool same = !shot.Empty() && complete(shot) && SamePixels(shot, last);
         last = shot;
         return same;
       },

@@ -9,7 +9,6 @@
 #include <X11/Xlib.h>
 
 #include <chrono>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,6 +34,10 @@ tk::TRect DisplayPanelRect(tk::TSize client);
 tk::TRect DrawingRect(tk::TSize client);
 // Whether the display panel's frame shows in a capture of the client area.
 bool FramePainted(const x11test::RgbImage& shot);
+// The bounding box of the pixels in `area` that are not black: where the map is drawn.
+tk::TRect MapBounds(const x11test::RgbImage& shot, const tk::TRect& area);
+
+class ToolbarPictures;
 
 class ViewerSession {
  public:
@@ -51,11 +54,12 @@ class ViewerSession {
   Window DrawingWindow();
 
   x11test::RgbImage Capture();  // the client area as the screen shows it now
-  // Captures until two captures in a row agree and show a complete picture by `ready`: the
-  // windows of the toolbar, the panel and the drawing are painted one after the other, so the
-  // caller says what it must see. Returns the last capture; `settled` tells whether it came.
-  x11test::RgbImage CaptureSettled(const std::function<bool(const x11test::RgbImage&)>& ready, bool& settled,
-                                   std::chrono::milliseconds timeout = 10s);
+  // Captures until two captures in a row agree and show the whole window: the toolbar as
+  // `pictures` make it with no button lit, the display's frame and, when `withMap`, the map.
+  // The windows of the toolbar, the panel and the drawing are painted one after the other, so
+  // two equal captures alone do not tell. Returns the last capture; `settled` tells whether it came.
+  x11test::RgbImage CaptureComplete(const ToolbarPictures& pictures, bool withMap, bool& settled,
+                                    std::chrono::milliseconds timeout = 10s);
 
   void MovePointer(tk::TPoint client);
   void MovePointerOff();  // to the screen's corner, outside the window

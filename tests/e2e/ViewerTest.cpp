@@ -43,12 +43,7 @@ void ViewerTest::Start(const std::string& executable, Scene scene) {
 }
 
 x11test::RgbImage ViewerTest::CaptureComplete(bool& settled) {
-  return FViewer->CaptureSettled(
-      [&](const x11test::RgbImage& s) {
-        return FramePainted(s) && Pictures().LitButton(s) == "" &&
-               (FScene == Scene::kNone || !MapBounds(s, DrawingRect({s.Width, s.Height})).IsEmpty());
-      },
-      settled);
+  return FViewer->CaptureComplete(Pictures(), FScene == Scene::kMap, settled);
 }
 
 void ViewerTest::LeaveButtons() {
@@ -119,8 +114,8 @@ void ViewerTest::ExpectFramedDisplay(const x11test::RgbImage& shot, std::string_
   // The corners belong to either edge; the edges between them are what make the frame sunken.
   const tk::TRect panel = DisplayPanelRect({shot.Width, shot.Height});
   const std::string n(name);
-  EXPECT_TRUE(x11test::RegionHasColour(shot, {panel.Left + 1, panel.Top, panel.Right - 1, panel.Top + 1}, tk::clBtnShadow,
-                                       0, n + "-frame-top"));
+  EXPECT_TRUE(x11test::RegionHasColour(shot, {panel.Left + 1, panel.Top, panel.Right - 1, panel.Top + 1},
+                                       tk::clBtnShadow, 0, n + "-frame-top"));
   EXPECT_TRUE(x11test::RegionHasColour(shot, {panel.Left, panel.Top + 1, panel.Left + 1, panel.Bottom - 1},
                                        tk::clBtnShadow, 0, n + "-frame-left"));
   EXPECT_TRUE(x11test::RegionHasColour(shot, {panel.Left + 1, panel.Bottom - 1, panel.Right - 1, panel.Bottom},
@@ -128,16 +123,6 @@ void ViewerTest::ExpectFramedDisplay(const x11test::RgbImage& shot, std::string_
   EXPECT_TRUE(x11test::RegionHasColour(shot, {panel.Right - 1, panel.Top + 1, panel.Right, panel.Bottom - 1},
                                        tk::clBtnHighlight, 0, n + "-frame-right"));
   EXPECT_NE(FViewer->DrawingWindow(), None) << "no drawing window lies exactly inside the frame";
-}
-
-tk::TRect MapBounds(const x11test::RgbImage& shot, const tk::TRect& area) {
-  tk::TRect box;
-  for (int y = area.Top; y < area.Bottom; ++y) {
-    for (int x = area.Left; x < area.Right; ++x) {
-      if (shot.Pixel(x, y) != 0) box = box.Union(tk::TRect::FromBounds(x, y, 1, 1));
-    }
-  }
-  return box;
 }
 
 }  // namespace e2e

@@ -59,7 +59,4 @@ class ViewerTest : public ::testing::Test {
   tk::TSize FClient;
 };
 
-// The bounding box of the pixels in `area` that are not black: where the map is drawn.
-tk::TRect MapBounds(const x11test::RgbImage& shot, const tk::TRect& area);
-
 }  // namespace e2e

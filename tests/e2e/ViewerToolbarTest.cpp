@@ -73,7 +73,8 @@ TEST_F(ViewerToolbarTest, MovingOntoANeighbourNeverShowsTwoButtonsLit) {
       ASSERT_FALSE(reached && *lit == from) << "step " << i << ": " << from << " lit again";
     }
     bool lit = false;
-    const x11test::RgbImage shot = WaitForPicture([&](const auto& s) { return Pictures().LitButton(s) == to; }, lit, 5s);
+    const x11test::RgbImage shot =
+        WaitForPicture([&](const auto& s) { return Pictures().LitButton(s) == to; }, lit, 5s);
     EXPECT_TRUE(lit) << to << " did not light: " << Pictures().Shows(shot, to, "reached").message();
   }
 }
