@@ -2,6 +2,8 @@
 // child processes.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "tests/support/x11/ChildProcess.h"
@@ -53,6 +55,19 @@ TEST(ImageCompareTest, AFailureSavesTheImagesAndNamesThem) {
     std::filesystem::remove(path);
   }
   EXPECT_TRUE(RegionHasColour(actual, {0, 0, 3, 3}, 0x000000, 0, "unsaved"));
+}
+
+TEST(ImageCompareTest, FailureImagesGoToTheLogFolderOfAnEnclosingBuildFolder) {
+  namespace fs = std::filesystem;
+  const fs::path build = fs::temp_directory_path() / ("relief3d-artifacts-" + std::to_string(getpid()));
+  fs::create_directories(build / "Testing" / "Temporary");
+  fs::create_directories(build / "tests" / "e2e");
+  const fs::path before = fs::current_path();
+  fs::current_path(build / "tests" / "e2e");
+  const std::string found = ArtifactDirectory();
+  fs::current_path(before);
+  fs::remove_all(build);
+  EXPECT_EQ(found, (build / "Testing" / "Temporary").string());
 }
 
 TEST(ChildProcessTest, GivesTheExitCodeAndTheOutput) {
