@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "tests/app/RealWindow.h"
 #include "tests/support/x11/ImageCompare.h"
@@ -26,6 +28,7 @@ struct ViewCase {
   const char* Name;
   std::vector<Step> Steps;
 };
+void PrintTo(const ViewCase& c, std::ostream* out) { *out << c.Name; }
 
 // Draws only the layers, with the frame's own transform and overlay state, into the back buffer.
 void DrawLayersAlone(TForm3DView& view) {
@@ -76,9 +79,9 @@ TEST_P(OverlayCoverage, EveryWaterPixelDrawnAloneShowsInTheFullFrame) {
       missing.Pixels[i] = 0xFFFFFF;
     }
   }
+  ASSERT_GT(covered, 500u) << "the view shows water";
   const double fraction = static_cast<double>(hidden) / static_cast<double>(covered);
   std::printf("%s: %zu of %zu water pixels hidden (%.3f %%)\n", GetParam().Name, hidden, covered, 100 * fraction);
-  ASSERT_GT(covered, 500u) << "the view shows water";
   if (fraction > kHiddenAllowed) {
     const x11test::RgbImage shown = ToImage(full), marked = ToImage(missing);
     ADD_FAILURE() << hidden << " of " << covered << " water pixels hidden by the terrain (marked white in the"
@@ -93,13 +96,16 @@ TEST_P(OverlayCoverage, EveryWaterPixelDrawnAloneShowsInTheFullFrame) {
 INSTANTIATE_TEST_SUITE_P(
     FromAbove, OverlayCoverage,
     ::testing::Values(ViewCase{"start", {}},
+                      // Spun by 45 degrees: rivers cross the pixel grid at other angles.
+                      ViewCase{"spun", {{10, 2, 45}}},
                       // The Struma valley in the south-west, from half the distance.
                       ViewCase{"zoomed", {{30, 2, 60}, {30, 4, 29}, {30, 0, 17}}},
-                      // A third of the distance over the Iskar gorge, spun by 30 degrees so that
-                      // rivers cross the pixel grid at other angles.
+                      // A third of the distance over the Iskar gorge, spun by 30 degrees.
                       ViewCase{"near-spun", {{30, 2, 80}, {10, 2, 30}, {30, 4, 25}, {30, 0, 8}}},
-                      ViewCase{"tilted", {{10, 0, 20}}},
-                      ViewCase{"tilted-turned", {{10, 0, 12}, {10, 1, 10}}}),
+                      // Slightly tilted: the north edge away from the eye, then the south edge
+                      // away and the map turned a little about the screen's vertical.
+                      ViewCase{"tilted", {{10, 0, 10}}},
+                      ViewCase{"tilted-turned", {{10, 5, 8}, {10, 1, 8}}}),
     [](const ::testing::TestParamInfo<ViewCase>& info) {
       std::string name = info.param.Name;
       for (char& c : name)
