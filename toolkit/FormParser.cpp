@@ -182,7 +182,8 @@ void ParseFormText(std::string_view resource, std::string_view text, IFormSink& 
       std::string path = word;
       while (r.Peek('.')) {
         r.Expect('.');
-        path += "." + r.Name("a property name");
+        path += '.';
+        path += r.Name("a property name");
       }
       r.Expect('=');
       const TFormValue value = r.Value();

@@ -52,7 +52,10 @@ std::string Describe(Display* display, const XErrorEvent& e) {
   char error[128] = {};
   XGetErrorText(display, e.error_code, error, sizeof error);
   std::string key = RequestName(display, e.request_code);
-  if (e.request_code >= 128) key += "." + std::to_string(e.minor_code);
+  if (e.request_code >= 128) {
+    key += '.';
+    key += std::to_string(e.minor_code);
+  }
   char request[128] = {};
   XGetErrorDatabaseText(display, "XRequest", key.c_str(), "", request, sizeof request);
   std::string name = request;
