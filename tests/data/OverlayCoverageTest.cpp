@@ -90,8 +90,8 @@ TEST_P(OverlayCoverage, EveryWaterPixelDrawnAloneShowsInTheFullFrame) {
   }
 }
 
-// Rotations by a degree: (10, 0) tilts about the screen's horizontal axis, (10, 1) turns about
-// its vertical, (10, 2) spins about the map's height axis. Moves: (30, 2) zooms in by 0.1,
+// Rotations by a degree: (10, 0) and (10, 5) tilt about the screen's horizontal axis one way and
+// the other, (10, 1) turns about its vertical, (10, 2) spins about the map's height axis. Moves: (30, 2) zooms in by 0.1,
 // (30, 4) pans right by 0.2, (30, 0) pans up by 0.2.
 INSTANTIATE_TEST_SUITE_P(
     FromAbove, OverlayCoverage,
