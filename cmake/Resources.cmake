@@ -8,6 +8,8 @@
 # toolkit's empty default table. A <file> may be a generated file: depend on its target with
 # add_dependencies(), the object is re-assembled when the file changes.
 function(relief_add_resources target)
+  # Symbols are named after the target, which may hold characters a symbol cannot ("relief3d-x").
+  string(MAKE_C_IDENTIFIER "${target}" symbol)
   set(entries)
   set(files)
   set(asm "\t.section .rodata.relief_resources,\"a\",@progbits\n")
@@ -33,17 +35,17 @@ function(relief_add_resources target)
     list(APPEND files "${file}")
     string(APPEND asm
       "\t.balign 16\n"
-      "\t.globl relief_resource_${target}_${index}_begin\n"
-      "relief_resource_${target}_${index}_begin:\n"
+      "\t.globl relief_resource_${symbol}_${index}_begin\n"
+      "relief_resource_${symbol}_${index}_begin:\n"
       "\t.incbin \"${file}\"\n"
-      "\t.globl relief_resource_${target}_${index}_end\n"
-      "relief_resource_${target}_${index}_end:\n"
+      "\t.globl relief_resource_${symbol}_${index}_end\n"
+      "relief_resource_${symbol}_${index}_end:\n"
       "\t.byte 0\n")
     string(APPEND decls
-      "extern \"C\" const unsigned char relief_resource_${target}_${index}_begin[];\n"
-      "extern \"C\" const unsigned char relief_resource_${target}_${index}_end[];\n")
+      "extern \"C\" const unsigned char relief_resource_${symbol}_${index}_begin[];\n"
+      "extern \"C\" const unsigned char relief_resource_${symbol}_${index}_end[];\n")
     list(APPEND entries
-      "    {\"${name}\", \"${type}\", relief_resource_${target}_${index}_begin, relief_resource_${target}_${index}_end},")
+      "    {\"${name}\", \"${type}\", relief_resource_${symbol}_${index}_begin, relief_resource_${symbol}_${index}_end},")
     math(EXPR index "${index} + 1")
     math(EXPR i "${i} + 4")
   endwhile()

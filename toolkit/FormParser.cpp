@@ -182,7 +182,6 @@ void ParseFormText(std::string_view resource, std::string_view text, IFormSink& 
       std::string path = word;
       while (r.Peek('.')) {
         r.Expect('.');
-        // Two appends: GCC 12 at -O3 warns falsely (-Wrestrict) about "." + a temporary.
         path += '.';
         path += r.Name("a property name");
       }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+
 #include "tests/toolkit_x11/CaseName.h"
 
 namespace tk {

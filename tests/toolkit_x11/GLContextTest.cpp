@@ -11,24 +11,12 @@
 #include "tests/support/x11/Screenshot.h"
 #include "tests/support/x11/WindowQueries.h"
 #include "tests/toolkit_x11/BackendFixture.h"
+#include "tests/toolkit_x11/ViewerPixelFormat.h"
 #include "toolkit/GLContext.h"
 #include "toolkit/x11/X11Errors.h"
 
 namespace tk {
 namespace {
-
-// What the viewer asks for.
-TPixelFormatDescriptor ViewerRequest() {
-  TPixelFormatDescriptor r;
-  r.nSize = sizeof r;
-  r.nVersion = 1;
-  r.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
-  r.iPixelType = PFD_TYPE_RGBA;
-  r.cColorBits = 24;
-  r.cDepthBits = 32;
-  r.iLayerType = PFD_MAIN_PLANE;
-  return r;
-}
 
 class GLContextTest : public BackendTest {
  protected:
@@ -46,9 +34,9 @@ class GLContextTest : public BackendTest {
   void MakeGLWindow(TNativeWindow window) {
     FDC = FBackend->GetDC(window);
     ASSERT_NE(FDC, 0u);
-    const int format = FBackend->ChoosePixelFormat(FDC, ViewerRequest());
+    const int format = FBackend->ChoosePixelFormat(FDC, ViewerPixelFormat());
     ASSERT_GT(format, 0);
-    ASSERT_TRUE(FBackend->SetPixelFormat(FDC, format, ViewerRequest()));
+    ASSERT_TRUE(FBackend->SetPixelFormat(FDC, format, ViewerPixelFormat()));
     FRC = FBackend->CreateContext(FDC);
     ASSERT_NE(FRC, 0u);
     ASSERT_TRUE(FBackend->MakeCurrent(FDC, FRC));
@@ -113,12 +101,12 @@ TEST_F(GLContextTest, ALegacyContextClearsTheWindowAndRunsDisplayLists) {
 TEST_F(GLContextTest, APixelFormatIsSetOnlyOnce) {
   const TNativeWindow window = FBackend->CreateWindow(0, TRect::FromBounds(0, 0, 50, 50));
   const TDCHandle dc = FBackend->GetDC(window);
-  const int format = FBackend->ChoosePixelFormat(dc, ViewerRequest());
+  const int format = FBackend->ChoosePixelFormat(dc, ViewerPixelFormat());
   ASSERT_GT(format, 0);
-  EXPECT_EQ(FBackend->ChoosePixelFormat(dc, ViewerRequest()), format) << "choosing twice is fine";
-  ASSERT_TRUE(FBackend->SetPixelFormat(dc, format, ViewerRequest()));
-  EXPECT_FALSE(FBackend->SetPixelFormat(dc, format, ViewerRequest()));
-  EXPECT_FALSE(FBackend->SetPixelFormat(FBackend->GetDC(window), format, ViewerRequest())) << "whatever the DC";
+  EXPECT_EQ(FBackend->ChoosePixelFormat(dc, ViewerPixelFormat()), format) << "choosing twice is fine";
+  ASSERT_TRUE(FBackend->SetPixelFormat(dc, format, ViewerPixelFormat()));
+  EXPECT_FALSE(FBackend->SetPixelFormat(dc, format, ViewerPixelFormat()));
+  EXPECT_FALSE(FBackend->SetPixelFormat(FBackend->GetDC(window), format, ViewerPixelFormat())) << "whatever the DC";
 }
 
 TEST_F(GLContextTest, CallsOutOfOrderFailWithoutHarm) {
@@ -126,9 +114,9 @@ TEST_F(GLContextTest, CallsOutOfOrderFailWithoutHarm) {
   const TNativeWindow other = FBackend->CreateWindow(0, TRect::FromBounds(0, 0, 50, 50));
   const TDCHandle dc = FBackend->GetDC(window);
   EXPECT_EQ(FBackend->GetDC(12345), 0u) << "no such window";
-  EXPECT_EQ(FBackend->ChoosePixelFormat(0, ViewerRequest()), 0);
-  EXPECT_FALSE(FBackend->SetPixelFormat(dc, 0, ViewerRequest()));
-  EXPECT_FALSE(FBackend->SetPixelFormat(dc, 1 << 20, ViewerRequest()));
+  EXPECT_EQ(FBackend->ChoosePixelFormat(0, ViewerPixelFormat()), 0);
+  EXPECT_FALSE(FBackend->SetPixelFormat(dc, 0, ViewerPixelFormat()));
+  EXPECT_FALSE(FBackend->SetPixelFormat(dc, 1 << 20, ViewerPixelFormat()));
   EXPECT_EQ(FBackend->CreateContext(dc), 0u) << "no pixel format yet";
   EXPECT_FALSE(FBackend->SwapBuffers(dc));
   EXPECT_FALSE(FBackend->MakeCurrent(dc, 99));
@@ -179,7 +167,7 @@ TEST_F(GLContextTest, AChildKeepsItsIdParentChildrenAndEventsWhenItGetsAFormat) 
   const auto move = WaitFor([](const TRecordedInput& i) { return i.Kind == TRecordedInput::Moved; });
   ASSERT_TRUE(move);
   EXPECT_EQ(move->Native, panel);
-  EXPECT_EQ(TPoint(move->X, move->Y), TPoint(50, 60));
+  EXPECT_EQ((TPoint{move->X, move->Y}), (TPoint{50, 60}));
 }
 
 TEST_F(GLContextTest, DestroyingTheWindowOfTheCurrentContextUnbindsIt) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+
 #include "tests/toolkit_x11/CaseName.h"
 
 namespace tk {

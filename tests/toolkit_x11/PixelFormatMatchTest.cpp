@@ -3,23 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+
 #include "tests/toolkit_x11/CaseName.h"
+#include "tests/toolkit_x11/ViewerPixelFormat.h"
 
 namespace tk {
 namespace {
-
-// The viewer's request: RGBA, double-buffered, 24 colour bits, 32 depth bits.
-TPixelFormatDescriptor ViewerRequest() {
-  TPixelFormatDescriptor r;
-  r.nSize = sizeof r;
-  r.nVersion = 1;
-  r.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
-  r.iPixelType = PFD_TYPE_RGBA;
-  r.cColorBits = 24;
-  r.cDepthBits = 32;
-  r.iLayerType = PFD_MAIN_PLANE;
-  return r;
-}
 
 // A plain window format: RGB 8-8-8 on the screen's depth, the given buffering and depth bits.
 TFormatTraits Format(bool doubleBuffer, int depthBits) {
@@ -47,7 +36,7 @@ class PixelFormatMatchTest : public ::testing::TestWithParam<TCase> {};
 
 TEST_P(PixelFormatMatchTest, ChoosesTheClosestFormat) {
   const TCase& c = GetParam();
-  EXPECT_EQ(ChooseClosestFormat(c.Formats, ViewerRequest()), c.Expected) << c.Name;
+  EXPECT_EQ(ChooseClosestFormat(c.Formats, ViewerPixelFormat()), c.Expected) << c.Name;
 }
 
 const TCase kCases[] = {
@@ -76,17 +65,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, PixelFormatMatchTest, ::testing::ValuesIn(kCases
 
 TEST(PixelFormatMatchRequestTest, HonoursTheRequestFlags) {
   const std::vector<TFormatTraits> formats = {Format(false, 32), Format(true, 24)};
-  EXPECT_EQ(ChooseClosestFormat(formats, ViewerRequest()), 2);
+  EXPECT_EQ(ChooseClosestFormat(formats, ViewerPixelFormat()), 2);
 
-  TPixelFormatDescriptor single = ViewerRequest();
+  TPixelFormatDescriptor single = ViewerPixelFormat();
   single.dwFlags &= ~PFD_DOUBLEBUFFER;
   EXPECT_EQ(ChooseClosestFormat(std::vector{Format(true, 32), Format(false, 32)}, single), 2);
 
-  TPixelFormatDescriptor dontCare = ViewerRequest();
+  TPixelFormatDescriptor dontCare = ViewerPixelFormat();
   dontCare.dwFlags |= 0x40000000;  // PFD_DOUBLEBUFFER_DONTCARE: depth decides
   EXPECT_EQ(ChooseClosestFormat(formats, dontCare), 1);
 
-  TPixelFormatDescriptor colourIndex = ViewerRequest();
+  TPixelFormatDescriptor colourIndex = ViewerPixelFormat();
   colourIndex.iPixelType = 1;  // PFD_TYPE_COLORINDEX
   EXPECT_EQ(ChooseClosestFormat(formats, colourIndex), 0);
 }

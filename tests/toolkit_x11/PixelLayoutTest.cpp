@@ -1,6 +1,7 @@
 #include "toolkit/x11/PixelLayout.h"
 
 #include <gtest/gtest.h>
+
 #include "tests/toolkit_x11/CaseName.h"
 
 namespace tk {

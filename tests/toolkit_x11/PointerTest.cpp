@@ -38,7 +38,7 @@ TEST_F(PointerTest, MovesAndButtonsReachTheWindowUnderThePointerInItsCoordinates
   auto move = NextOf(TRecordedInput::Moved);
   ASSERT_TRUE(move);
   EXPECT_EQ(move->Native, FLeft);
-  EXPECT_EQ(TPoint(move->X, move->Y), TPoint(5, 6));
+  EXPECT_EQ((TPoint{move->X, move->Y}), (TPoint{5, 6}));
 
   const std::int64_t before = FBackend->NowMs();
   RecordedInputs().clear();
@@ -53,7 +53,7 @@ TEST_F(PointerTest, MovesAndButtonsReachTheWindowUnderThePointerInItsCoordinates
   EXPECT_EQ(down->Native, FLeft);
   EXPECT_TRUE(down->Down);
   EXPECT_EQ(down->Button, mbLeft);
-  EXPECT_EQ(TPoint(down->X, down->Y), TPoint(5, 6));
+  EXPECT_EQ((TPoint{down->X, down->Y}), (TPoint{5, 6}));
   EXPECT_EQ(down->Shift & ssLeft, ssLeft) << "the pressed button is held after the press";
   EXPECT_EQ(up->Shift & ssLeft, 0) << "and no longer after the release";
   EXPECT_LE(down->TimeMs, up->TimeMs);
@@ -107,13 +107,13 @@ TEST_F(PointerTest, AGrabSendsEveryPointerEventToTheGrabbingWindow) {
   auto move = NextOf(TRecordedInput::Moved);
   ASSERT_TRUE(move);
   EXPECT_EQ(move->Native, FLeft);
-  EXPECT_EQ(TPoint(move->X, move->Y), TPoint(150, 10)) << "in the grabbing window's coordinates";
+  EXPECT_EQ((TPoint{move->X, move->Y}), (TPoint{150, 10})) << "in the grabbing window's coordinates";
 
   x11test::MovePointer(*FDisplay, 50, 50);  // outside the program's windows
   move = WaitFor([](const TRecordedInput& i) { return i.Kind == TRecordedInput::Moved && i.X < 0; });
   ASSERT_TRUE(move);
   EXPECT_EQ(move->Native, FLeft);
-  EXPECT_EQ(TPoint(move->X, move->Y), TPoint(50 - 110, 50 - 120));
+  EXPECT_EQ((TPoint{move->X, move->Y}), (TPoint{50 - 110, 50 - 120}));
 
   RecordedInputs().clear();
   x11test::PressButton(*FDisplay, 1);
@@ -129,7 +129,7 @@ TEST_F(PointerTest, AGrabSendsEveryPointerEventToTheGrabbingWindow) {
   move = NextOf(TRecordedInput::Moved);
   ASSERT_TRUE(move);
   EXPECT_EQ(move->Native, FRight);
-  EXPECT_EQ(TPoint(move->X, move->Y), TPoint(20, 20));
+  EXPECT_EQ((TPoint{move->X, move->Y}), (TPoint{20, 20}));
 }
 
 }  // namespace

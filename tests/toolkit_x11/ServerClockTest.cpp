@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <vector>
+
 #include "tests/toolkit_x11/CaseName.h"
 
 namespace tk {

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 
+#include "tests/toolkit_x11/ViewerPixelFormat.h"
 #include "toolkit/Application.h"
 #include "toolkit/Form.h"
 #include "toolkit/GLContext.h"
@@ -74,13 +75,7 @@ TDemoForm::TDemoForm(tk::TComponent* owner) : tk::TForm(owner) {
   FGLPanel->SetBevelOuter(tk::bvNone);
   FGLPanel->SetAlign(tk::alClient);
 
-  tk::TPixelFormatDescriptor request;
-  request.nSize = sizeof request;
-  request.nVersion = 1;
-  request.dwFlags = tk::PFD_DRAW_TO_WINDOW | tk::PFD_SUPPORT_OPENGL | tk::PFD_DOUBLEBUFFER;
-  request.iPixelType = tk::PFD_TYPE_RGBA;
-  request.cColorBits = 24;
-  request.cDepthBits = 32;
+  const tk::TPixelFormatDescriptor request = tk::ViewerPixelFormat();
   FDC = tk::GetDC(*FGLPanel);
   tk::SetPixelFormat(FDC, tk::ChoosePixelFormat(FDC, request), request);
   FRC = tk::CreateContext(FDC);

@@ -39,7 +39,7 @@ TEST(ToolkitDemoTest, AFormWithPicturesAndAGLPanelWorksUnderTheRealPointer) {
   // Centred on the screen by its outer size, the client area inside the frame allowance.
   const auto g = x11test::QueryGeometry(display, window);
   ASSERT_TRUE(g);
-  EXPECT_EQ(TSize(g->Width, g->Height), TSize(320, 240));
+  EXPECT_EQ((TSize{g->Width, g->Height}), (TSize{320, 240}));
   EXPECT_EQ(g->X, (display.ScreenWidth() - 320 - kFrameWidth) / 2 + kFrameWidth / 2);
   EXPECT_EQ(g->Y, (display.ScreenHeight() - 240 - kFrameHeight) / 2 + kFrameHeight - kFrameWidth / 2);
 

@@ -11,9 +11,9 @@
 #include "tests/support/x11/WindowMessages.h"
 #include "tests/support/x11/WindowQueries.h"
 #include "tests/toolkit_x11/BackendFixture.h"
+#include "tests/toolkit_x11/CaseName.h"
 #include "toolkit/Bitmap.h"
 #include "toolkit/x11/X11Errors.h"
-#include "tests/toolkit_x11/CaseName.h"
 
 namespace tk {
 namespace {
@@ -134,11 +134,11 @@ TEST_P(SizeLimitTest, AnOutsideResizeIsKeptWithinTheLimits) {
   const auto resized = WaitFor([](const TRecordedInput& i) { return i.Kind == TRecordedInput::SizeChanged; });
   ASSERT_TRUE(resized);
   EXPECT_EQ(resized->Native, window);
-  EXPECT_EQ(TSize(resized->X, resized->Y), c.Expected);
+  EXPECT_EQ((TSize{resized->X, resized->Y}), c.Expected);
   Settle();
   const auto g = QueryGeometry(*FDisplay, xid);
   ASSERT_TRUE(g);
-  EXPECT_EQ(TSize(g->Width, g->Height), c.Expected);
+  EXPECT_EQ((TSize{g->Width, g->Height}), c.Expected);
 }
 
 const TResizeCase kResizeCases[] = {
@@ -161,7 +161,7 @@ TEST_F(WindowTest, TheProgramsOwnResizesAreNotEchoed) {
   for (const auto& i : RecordedInputs()) EXPECT_NE(i.Kind, TRecordedInput::SizeChanged);
   const auto g = QueryGeometry(*FDisplay, FBackend->XWindow(window));
   ASSERT_TRUE(g);
-  EXPECT_EQ(TSize(g->Width, g->Height), TSize(230, 160));
+  EXPECT_EQ((TSize{g->Width, g->Height}), (TSize{230, 160}));
 }
 
 TEST_F(WindowTest, AnEmptyWindowStaysUnmappedUntilItHasASize) {

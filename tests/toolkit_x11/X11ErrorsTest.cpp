@@ -1,12 +1,12 @@
 // GoogleTest before Xlib: X.h defines macros (None, Bool) that clash with its names.
 #include <gtest/gtest.h>
 
-#include "toolkit/x11/X11Errors.h"
-
 #include <X11/Xproto.h>
 #include <X11/extensions/Xrender.h>
 
 #include <memory>
+
+#include "toolkit/x11/X11Errors.h"
 
 namespace tk {
 namespace {

@@ -308,10 +308,11 @@ bool TX11Backend::DrainQueue() {
 
 bool TX11Backend::WaitEvents(std::optional<std::int64_t> timeoutMs) {
   bool delivered = false;
-  if (!FDeferred.empty()) {
-    std::vector<XEvent> held;
-    held.swap(FDeferred);
-    for (XEvent& event : held) delivered = Dispatch(event) || delivered;
+  // One at a time: a handler that throws leaves the rest for the next call.
+  while (!FDeferred.empty()) {
+    XEvent event = FDeferred.front();
+    FDeferred.pop_front();
+    delivered = Dispatch(event) || delivered;
   }
   if (DrainQueue() || delivered) return true;
   const std::optional<std::int64_t> deadline =

@@ -8,6 +8,7 @@
 #include <X11/Xlib.h>
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -102,7 +103,7 @@ class TX11Backend final : public IBackend {
   std::map<VisualID, std::unique_ptr<TXPixelWriter>> FWriters;
 
   TServerClock FClock;
-  std::vector<XEvent> FDeferred;  // held back while a message box was open
+  std::deque<XEvent> FDeferred;  // held back while a message box was open
 };
 
 }  // namespace tk

@@ -53,7 +53,6 @@ std::string Describe(Display* display, const XErrorEvent& e) {
   XGetErrorText(display, e.error_code, error, sizeof error);
   std::string key = RequestName(display, e.request_code);
   if (e.request_code >= 128) {
-    // Two appends: GCC 12 at -O3 warns falsely (-Wrestrict) about "." + a temporary.
     key += '.';
     key += std::to_string(e.minor_code);
   }

@@ -114,7 +114,7 @@ TX11MessageBox::~TX11MessageBox() {
   XFlush(FDisplay);
 }
 
-void TX11MessageBox::Run(std::vector<XEvent>& deferred) {
+void TX11MessageBox::Run(std::deque<XEvent>& deferred) {
   XMapRaised(FDisplay, FWindow);
   XFlush(FDisplay);
   const int fd = ConnectionNumber(FDisplay);
@@ -130,7 +130,7 @@ void TX11MessageBox::Run(std::vector<XEvent>& deferred) {
   }
 }
 
-void TX11MessageBox::Route(XEvent& event, std::vector<XEvent>& deferred) {
+void TX11MessageBox::Route(XEvent& event, std::deque<XEvent>& deferred) {
   if (event.xany.window == FWindow) {
     Handle(event);
   } else if (!IsInput(event.type)) {

@@ -6,6 +6,7 @@
 
 #include <X11/Xlib.h>
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,10 +34,10 @@ class TX11MessageBox {
 
   // Shows the box and returns when it is closed; events of other windows that must not be
   // lost are appended to `deferred`, in order.
-  void Run(std::vector<XEvent>& deferred);
+  void Run(std::deque<XEvent>& deferred);
 
  private:
-  void Route(XEvent& event, std::vector<XEvent>& deferred);
+  void Route(XEvent& event, std::deque<XEvent>& deferred);
   void Handle(XEvent& event);
   void Paint();
   bool InButton(int x, int y) const;

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "tools/scenebuild/Drape.h"
+#include "tools/scenebuild/LineLift.h"
 #include "tools/scenebuild/Projection.h"
 
 namespace scenebuild {
@@ -19,6 +20,7 @@ struct Span {
   std::size_t Segment;
   double From, To;      // parameters along the segment
   std::uint32_t Owner;  // the terrain triangle that holds it
+  double Lift = 0;      // how far above the owner's plane both its ends must be
 };
 
 double Cross(double ax, double ay, double bx, double by) { return ax * by - ay * bx; }
@@ -101,26 +103,36 @@ std::vector<RiverPiece> DrapeRiver(const TerrainMesh& mesh, const std::vector<Lo
     const Point2 &a = points[segment], &b = points[segment + 1];
     return Point2{a.X + t * (b.X - a.X), a.Y + t * (b.Y - a.Y)};
   };
+  for (Span& s : spans) s.Lift = LineLift(mesh, at(s.Segment, s.From), at(s.Segment, s.To));
   const auto& triangles = mesh.Triangles();
-  // A vertex where one stretch meets the next lies on both their triangles: take the higher.
+  // A vertex where one stretch meets the next lies on both their triangles: take the higher, and
+  // the larger lift, since the height is interpolated along each stretch from its two ends.
   auto vertex = [&](const Point2& p, std::initializer_list<const Span*> owners) {
-    const float x = static_cast<float>(p.X), y = static_cast<float>(p.Y);
-    double surface = -1e9;
+    LiftedPoint v{{static_cast<float>(p.X), static_cast<float>(p.Y)}, -1e9, 0};
     for (const Span* s : owners)
-      if (s) surface = std::max(surface, SurfaceZ(triangles[s->Owner], x, y));
-    return blob::Vec3{x, y, DrapedZ(surface)};
+      if (s) {
+        v.Surface = std::max(v.Surface, SurfaceZ(triangles[s->Owner], v.Position.X, v.Position.Y));
+        v.Lift = std::max(v.Lift, s->Lift);
+      }
+    return v;
   };
-  auto append = [](RiverPiece& piece, const blob::Vec3& v) {
-    blob::Vec3& last = piece.Vertices.back();
-    if (last.X == v.X && last.Y == v.Y) last.Z = std::max(last.Z, v.Z);
-    else piece.Vertices.push_back(v);
+  std::vector<LiftedPoint> current;
+  auto append = [&](const LiftedPoint& v) {
+    LiftedPoint& last = current.back();
+    if (last.Position.X == v.Position.X && last.Position.Y == v.Position.Y) {
+      last.Surface = std::max(last.Surface, v.Surface);
+      last.Lift = std::max(last.Lift, v.Lift);
+    } else {
+      current.push_back(v);
+    }
   };
 
   std::vector<RiverPiece> pieces;
-  RiverPiece current;
+  double lengthKm = 0;
   auto finish = [&]() {
-    if (current.Vertices.size() >= 2) pieces.push_back(std::move(current));
-    current = {};
+    if (current.size() >= 2) pieces.push_back({LiftAlong(current), lengthKm});
+    current.clear();
+    lengthKm = 0;
   };
   for (std::size_t k = 0; k < spans.size(); ++k) {
     const Span& s = spans[k];
@@ -129,13 +141,13 @@ std::vector<RiverPiece> DrapeRiver(const TerrainMesh& mesh, const std::vector<Lo
                                         (previous->Segment + 1 == s.Segment && previous->To == 1 && s.From == 0));
     if (!continues) {
       finish();
-      current.Vertices.push_back(vertex(at(s.Segment, s.From), {&s}));
+      current.push_back(vertex(at(s.Segment, s.From), {&s}));
     }
     const Span* next = k + 1 < spans.size() ? &spans[k + 1] : nullptr;
     const bool joined = next && ((next->Segment == s.Segment && next->From == s.To) ||
                                  (next->Segment == s.Segment + 1 && s.To == 1 && next->From == 0));
-    append(current, vertex(at(s.Segment, s.To), {&s, joined ? next : nullptr}));
-    current.LengthKm += (s.To - s.From) * DistanceKm(river[s.Segment], river[s.Segment + 1]);
+    append(vertex(at(s.Segment, s.To), {&s, joined ? next : nullptr}));
+    lengthKm += (s.To - s.From) * DistanceKm(river[s.Segment], river[s.Segment + 1]);
   }
   finish();
   return pieces;

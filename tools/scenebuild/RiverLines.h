@@ -1,6 +1,6 @@
 // Rivers as line strips on the terrain: each polyline split wherever it crosses a terrain
-// triangle's edge, so that every segment lies within one triangle and on its plane, and cut
-// where it leaves the country.
+// triangle's edge, so that every segment lies over one triangle, above its plane by the lift
+// that LineLift.h gives, and cut where it leaves the country.
 #pragma once
 
 #include <vector>

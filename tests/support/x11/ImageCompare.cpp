@@ -99,7 +99,8 @@ std::string ArtifactDirectory() {
   namespace fs = std::filesystem;
   std::error_code ec;
   for (fs::path dir = fs::current_path(ec); !ec && !dir.empty(); dir = dir.parent_path()) {
-    if (fs::is_directory(dir / "Testing" / "Temporary", ec)) return (dir / "Testing" / "Temporary").string();
+    std::error_code missing;  // a folder without one is no reason to stop looking further up
+    if (fs::is_directory(dir / "Testing" / "Temporary", missing)) return (dir / "Testing" / "Temporary").string();
     if (dir == dir.parent_path()) break;
   }
   return fs::current_path(ec).string();

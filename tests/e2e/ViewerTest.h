@@ -1,0 +1,62 @@
+// What the viewer's end-to-end tests share: the connection to the test server, the toolbar
+// rebuilt from its pictures, one run of a viewer, and pointer moves that wait for what they
+// cause, so that no test depends on the machine's speed.
+#pragma once
+
+#include "tests/e2e/ToolbarPictures.h"
+#include "tests/e2e/ViewerSession.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace e2e {
+
+class ViewerTest : public ::testing::Test {
+ protected:
+  ~ViewerTest() override;  // lets go of any mouse button a failed test left held
+
+  enum class Scene { kMap, kNone };  // what the viewer embeds: the drawing shows a map, or stays black
+
+  // Starts the viewer and waits for its window's first complete picture, FStart. Fails fatally
+  // when there is none: call it inside ASSERT_NO_FATAL_FAILURE.
+  void Start(const std::string& executable, Scene scene = Scene::kMap);
+  // Waits until the window shows the toolbar with no button lit, the display's frame and, with a
+  // scene, the map, and nothing changes any more.
+  x11test::RgbImage CaptureComplete(bool& settled);
+
+  // Moves the pointer to the logo, where nothing reacts, waits until no button is lit, then
+  // onto the button's centre and waits until it alone is lit.
+  void HoverButton(const std::string& button);
+  void LeaveButtons();  // to the logo; waits until no button is lit
+  // Returns once the viewer has handled every event sent to it so far: a button lights and
+  // goes out again, and the viewer handles events in order.
+  void Sync();
+  // Waits about ten intervals of the repeat timer: that nothing happens can only be seen over time.
+  static void QuietPeriod();
+
+  // Holds the primary button on `button` until the drawing has changed and at least `atLeast`
+  // has passed, lets go, and waits until the viewer has handled the release; the pointer stays
+  // on the button, lit.
+  void Hold(const std::string& button, std::chrono::milliseconds atLeast = 0ms);
+
+  // Captures until `condition` holds; returns the last capture. `met` tells whether it did.
+  x11test::RgbImage WaitForPicture(const std::function<bool(const x11test::RgbImage&)>& condition, bool& met,
+                                   std::chrono::milliseconds timeout = 10s);
+  bool SameDrawing(const x11test::RgbImage& a, const x11test::RgbImage& b) const;
+  ::testing::AssertionResult DrawingMatches(const x11test::RgbImage& shot, const x11test::RgbImage& expected,
+                                            std::string_view name) const;
+  // The display panel's one-pixel sunken frame, and the drawing window exactly inside it.
+  void ExpectFramedDisplay(const x11test::RgbImage& shot, std::string_view name);
+
+  tk::TRect Drawing() const { return DrawingRect(FClient); }
+  static const ToolbarPictures& Pictures();
+
+  x11test::TestDisplay FDisplay;
+  std::unique_ptr<ViewerSession> FViewer;
+  Scene FScene = Scene::kMap;
+  x11test::RgbImage FStart;
+  tk::TSize FClient;
+};
+
+}  // namespace e2e

@@ -1,0 +1,95 @@
+#include "tools/scenebuild/LineLift.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "tools/scenebuild/Drape.h"
+
+namespace scenebuild {
+
+namespace {
+
+double Cross(const Point2& o, const Point2& a, const Point2& b) {
+  return (a.X - o.X) * (b.Y - o.Y) - (a.Y - o.Y) * (b.X - o.X);
+}
+
+double PointSegmentDistance(const Point2& p, const Point2& a, const Point2& b) {
+  const double dx = b.X - a.X, dy = b.Y - a.Y;
+  const double length2 = dx * dx + dy * dy;
+  const double t = length2 > 0 ? std::clamp(((p.X - a.X) * dx + (p.Y - a.Y) * dy) / length2, 0.0, 1.0) : 0.0;
+  return std::hypot(p.X - (a.X + t * dx), p.Y - (a.Y + t * dy));
+}
+
+bool SegmentsCross(const Point2& a, const Point2& b, const Point2& c, const Point2& d) {
+  const double d1 = Cross(c, d, a), d2 = Cross(c, d, b), d3 = Cross(a, b, c), d4 = Cross(a, b, d);
+  return ((d1 > 0) != (d2 > 0)) && ((d3 > 0) != (d4 > 0));
+}
+
+bool InTriangle(const Point2& p, const Point2 (&t)[3]) {
+  const double a = Cross(t[0], t[1], p), b = Cross(t[1], t[2], p), c = Cross(t[2], t[0], p);
+  return (a >= 0 && b >= 0 && c >= 0) || (a <= 0 && b <= 0 && c <= 0);
+}
+
+// Distance in x, y between the segment a-b and the triangle (0 when they meet).
+double SegmentTriangleDistance(const Point2& a, const Point2& b, const Point2 (&t)[3]) {
+  if (InTriangle(a, t) || InTriangle(b, t)) return 0;
+  double d = std::numeric_limits<double>::infinity();
+  for (int e = 0; e < 3; ++e) {
+    const Point2 &p = t[e], &q = t[(e + 1) % 3];
+    if (SegmentsCross(a, b, p, q)) return 0;
+    d = std::min({d, PointSegmentDistance(a, p, q), PointSegmentDistance(b, p, q), PointSegmentDistance(p, a, b)});
+  }
+  return d;
+}
+
+double Slope(const TerrainTriangle& t) {
+  const blob::Vec3 &p = t[0].Position, &q = t[1].Position, &r = t[2].Position;
+  const double ux = double(q.X) - p.X, uy = double(q.Y) - p.Y, uz = double(q.Z) - p.Z;
+  const double vx = double(r.X) - p.X, vy = double(r.Y) - p.Y, vz = double(r.Z) - p.Z;
+  // The plane's normal is u x v; its gradient is -(nx, ny) / nz.
+  const double nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
+  return nz == 0 ? 0 : std::hypot(nx, ny) / std::fabs(nz);
+}
+
+}  // namespace
+
+double SteepestSlopeNear(const TerrainMesh& mesh, const Point2& a, const Point2& b, double reach) {
+  const Point2 lo{std::min(a.X, b.X) - reach, std::min(a.Y, b.Y) - reach};
+  const Point2 hi{std::max(a.X, b.X) + reach, std::max(a.Y, b.Y) + reach};
+  double steepest = 0;
+  for (std::uint32_t k : mesh.TrianglesNear(lo, hi)) {
+    const TerrainTriangle& t = mesh.Triangles()[k];
+    const Point2 corners[3] = {{t[0].Position.X, t[0].Position.Y},
+                               {t[1].Position.X, t[1].Position.Y},
+                               {t[2].Position.X, t[2].Position.Y}};
+    if (SegmentTriangleDistance(a, b, corners) <= reach) steepest = std::max(steepest, Slope(t));
+  }
+  return steepest;
+}
+
+double LineLift(const TerrainMesh& mesh, const Point2& a, const Point2& b) {
+  const double slope = SteepestSlopeNear(mesh, a, b, kLineReach);
+  return std::min(kLineLiftCap, kLineLiftBase + (slope + kLineViewTilt + kLineLiftGradient) * kLineReach);
+}
+
+std::vector<blob::Vec3> LiftAlong(const std::vector<LiftedPoint>& points) {
+  const std::size_t n = points.size();
+  std::vector<double> lift(n);
+  for (std::size_t k = 0; k < n; ++k) lift[k] = points[k].Lift;
+  // Two sweeps give each point the largest of (need - gradient * distance) over the whole strip.
+  auto step = [&](std::size_t from, std::size_t to) {
+    const Point2 &a = points[from].Position, &b = points[to].Position;
+    lift[to] = std::max(lift[to], lift[from] - kLineLiftGradient * std::hypot(b.X - a.X, b.Y - a.Y));
+  };
+  for (std::size_t k = 1; k < n; ++k) step(k - 1, k);
+  for (std::size_t k = n - 1; k-- > 0;) step(k + 1, k);
+  std::vector<blob::Vec3> out;
+  out.reserve(n);
+  for (std::size_t k = 0; k < n; ++k)
+    out.push_back({static_cast<float>(points[k].Position.X), static_cast<float>(points[k].Position.Y),
+                   DrapedZ(points[k].Surface, lift[k])});
+  return out;
+}
+
+}  // namespace scenebuild
