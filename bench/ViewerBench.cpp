@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "bench/BenchFigures.h"
-#include "bench/FrameCounter.h"
+#include "bench/FrameWaits.h"
 #include "bench/PairedTiming.h"
 #include "bench/ViewerSetup.h"
 #include "bench/WatchedProgram.h"
@@ -110,8 +110,8 @@ void MeasureRepeat(x11test::TestDisplay& display, const ToolbarLayout& layout) {
   WaitForSize(display, viewer.TopLevel(), width, height);
   const auto origin = x11test::QueryGeometry(display, viewer.TopLevel());
   const tk::TRect area = ViewerSample(layout, width, height).Offset(origin->X, origin->Y);
-  FrameCounter frames(display, InnermostWindowAt(display, area.Left, area.Top));
-  frames.WaitForQuiet(300ms, 10s);
+  x11test::DamageCounter frames(display, InnermostWindowAt(display, area.Left, area.Top));
+  WaitForQuiet(frames, 300ms, 10s);
 
   const tk::TPoint button = PictureCentre(layout, kRepeatButton, width);
   std::vector<double> rates;
@@ -120,14 +120,14 @@ void MeasureRepeat(x11test::TestDisplay& display, const ToolbarLayout& layout) {
     std::this_thread::sleep_for(100ms);
     x11test::PressButton(display);
     std::this_thread::sleep_for(300ms);  // the repeat under way
-    const int before = frames.Frames();
+    const int before = frames.Count();
     const auto t0 = std::chrono::steady_clock::now();
     std::this_thread::sleep_for(kHold);
-    const int after = frames.Frames();
+    const int after = frames.Count();
     rates.push_back((after - before) / SecondsSince(t0));
     x11test::ReleaseButton(display);
     x11test::MovePointer(display, origin->X + width / 2, origin->Y + height - 10);  // off the toolbar
-    frames.WaitForQuiet(200ms, 10s);
+    WaitForQuiet(frames, 200ms, 10s);
   }
   if (const int code = viewer.Close(20s); code != 0) {
     throw std::runtime_error("the viewer ended with exit code " + std::to_string(code));

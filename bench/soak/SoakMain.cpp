@@ -18,7 +18,7 @@
 #include <string>
 #include <thread>
 
-#include "bench/FrameCounter.h"
+#include "bench/FrameWaits.h"
 #include "bench/PairedTiming.h"
 #include "bench/ViewerSetup.h"
 #include "bench/WatchedProgram.h"
@@ -49,32 +49,34 @@ class Soak {
     FOrigin = *x11test::QueryGeometry(display, FViewer.TopLevel());
     const tk::TRect sample = ViewerSample(FLayout, kClient[0], kClient[1]).Offset(FOrigin.X, FOrigin.Y);
     FFrames.emplace(display, InnermostWindowAt(display, sample.Left, sample.Top));
-    FFrames->WaitForQuiet(300ms, 10s);
-    FBase = FFrames->Frames();
+    WaitForQuiet(*FFrames, 300ms, 10s);
+    FBase = FFrames->Count();
   }
 
-  int Actions() { return FFrames->Frames() - FBase; }
+  int Actions() { return FFrames->Count() - FBase; }
   int ResetMismatches() const { return FResetMismatches; }
   WatchedProgram& Viewer() { return FViewer; }
 
   // Holds a button until `repeats` more frames have come, then lets go.
   void Hold(const char* button, int repeats) {
     PointAt(button);
-    const int target = FFrames->Frames() + repeats;
+    const int target = FFrames->Count() + repeats;
     x11test::PressButton(FDisplay);
-    if (FFrames->WaitForFrames(target, 10s) < target) throw std::runtime_error(std::string("no repeats on ") + button);
+    if (WaitForFrames(*FFrames, target, 10s) < target) {
+      throw std::runtime_error(std::string("no repeats on ") + button);
+    }
     x11test::ReleaseButton(FDisplay);
-    FFrames->WaitForQuiet(50ms, 10s);
+    WaitForQuiet(*FFrames, 50ms, 10s);
   }
 
   // Clicks the reset button; it must draw one frame, no more, no fewer.
   void ClickReset() {
     PointAt(kReset);
-    const int before = FFrames->Frames();
+    const int before = FFrames->Count();
     x11test::PressButton(FDisplay);
     x11test::ReleaseButton(FDisplay);
-    FFrames->WaitForFrames(before + 1, 5s);
-    if (FFrames->WaitForQuiet(50ms, 10s) != before + 1) ++FResetMismatches;
+    WaitForFrames(*FFrames, before + 1, 5s);
+    if (WaitForQuiet(*FFrames, 50ms, 10s) != before + 1) ++FResetMismatches;
   }
 
  private:
@@ -93,7 +95,7 @@ class Soak {
   ToolbarLayout FLayout;
   WatchedProgram FViewer;
   x11test::WindowGeometry FOrigin;
-  std::optional<FrameCounter> FFrames;
+  std::optional<x11test::DamageCounter> FFrames;
   int FBase = 0;
   int FResetMismatches = 0;
 };
