@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "bench/BenchFigures.h"
-#include "bench/PairedTiming.h"
+#include "bench/PairedSamples.h"
 #include "bench/SyntheticBlob.h"
 #include "scene/CompileScene.h"
 #include "tests/support/glrecorder/GLSink.h"
@@ -43,7 +43,7 @@ void LoadBlob(const std::string& path) {
   gSource = "synthetic";
 }
 
-PairedTiming gDecodeTimes;
+PairedSamples gDecodeTimes;
 
 // One copy of the blob: the floor each decode is measured against.
 double MemcpySeconds(std::vector<std::uint8_t>& copy) {
@@ -68,7 +68,7 @@ void BM_Memcpy(benchmark::State& state) {
 void BM_Decode(benchmark::State& state) {
   glrec::ScopedSink nowhere(nullptr);
   std::vector<std::uint8_t> copy(gBlob.size());
-  PairedTiming times;
+  PairedSamples times;
   std::size_t layers = 0;
   for (auto _ : state) {
     // A copy right before each decode, so both see the same machine; it is not in the timing.

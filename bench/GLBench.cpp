@@ -22,7 +22,7 @@
 #include <utility>
 
 #include "bench/BenchFigures.h"
-#include "bench/PairedTiming.h"
+#include "bench/PairedSamples.h"
 #include "bench/SceneTriangles.h"
 #include "bench/TraceReplay.h"
 #include "bench/VertexBufferFrame.h"
@@ -38,8 +38,8 @@ constexpr int kLargest[2] = {800, 600};
 RealWindow* gWindow = nullptr;
 GLTrace gTrace;
 SceneTriangles gTriangles;
-PairedTiming gLoadTimes;
-std::map<std::pair<int, int>, PairedTiming> gFrameTimes;  // by client size
+PairedSamples gLoadTimes;
+std::map<std::pair<int, int>, PairedSamples> gFrameTimes;  // by client size
 
 TForm3DView& View() { return gWindow->View(); }
 
@@ -76,7 +76,7 @@ double TimedFrame() {
 void BM_LoadScene(benchmark::State& state) {
   Resize(kSmallest[0], kSmallest[1]);
   TraceReplay replay(gTrace, View().TerrainList());
-  PairedTiming times;
+  PairedSamples times;
   for (auto _ : state) {
     const double load = TimedLoad();
     const auto t0 = std::chrono::steady_clock::now();
@@ -94,7 +94,7 @@ void BM_DrawScene(benchmark::State& state) {
   const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
   Resize(width, height);
   VertexBufferFrame floor(gTriangles.Vertices);
-  PairedTiming times;
+  PairedSamples times;
   for (auto _ : state) {
     const double frame = TimedFrame();
     const auto t0 = std::chrono::steady_clock::now();
@@ -104,6 +104,8 @@ void BM_DrawScene(benchmark::State& state) {
     state.SetIterationTime(frame);
   }
   state.counters["vbo_ratio"] = times.MedianRatio();
+  state.counters["panel_width"] = View().GLPanel()->ClientWidth();  // what was drawn at
+  state.counters["panel_height"] = View().GLPanel()->ClientHeight();
   gFrameTimes[{width - 8, height - 27}] = times;
 }
 

@@ -20,7 +20,7 @@
 
 #include "bench/BenchFigures.h"
 #include "bench/FrameWaits.h"
-#include "bench/PairedTiming.h"
+#include "bench/PairedSamples.h"
 #include "bench/ViewerSetup.h"
 #include "bench/WatchedProgram.h"
 #include "tests/support/x11/PointerInput.h"
@@ -62,9 +62,10 @@ void MeasureStartUp(x11test::TestDisplay& display, const ToolbarLayout& layout) 
   const tk::TRect glxSample = tk::TRect::FromBounds(180, 170, 32, 32);  // its 392 × 373 window's middle
   const auto viewer = [&] { return StartOnce(display, RELIEF_VIEWER, kViewerTitle, viewerSample); };
   const auto glx = [&] { return StartOnce(display, RELIEF_MINIMAL_GLX, kMinimalGlxTitle, glxSample); };
+  x11test::MovePointer(display, 0, 0);  // off where the windows will be
   viewer();  // the first start of each reads the libraries from disk: not counted
   glx();
-  PairedTiming times, memory;
+  PairedSamples times, memory;
   for (int i = 0; i < kStartUps; ++i) {
     // Alternating which goes first, so that neither always finds the other's traces in the caches.
     Sample v, g;

@@ -19,7 +19,7 @@
 #include <thread>
 
 #include "bench/FrameWaits.h"
-#include "bench/PairedTiming.h"
+#include "bench/PairedSamples.h"
 #include "bench/ViewerSetup.h"
 #include "bench/WatchedProgram.h"
 #include "tests/support/x11/PointerInput.h"

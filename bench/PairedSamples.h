@@ -1,13 +1,14 @@
-// Timings taken in pairs, each figure right beside its floor, so that both see the same state
-// of the machine; the ratio is the median of the pairs' ratios.
+// Samples taken in pairs, each figure right beside its floor, so that both see the same state
+// of the machine; the ratio is the median of the pairs' ratios. Any unit, as long as both sides
+// of a pair share it.
 #pragma once
 
 #include <chrono>
 #include <vector>
 
-class PairedTiming {
+class PairedSamples {
  public:
-  void Add(double figureSeconds, double floorSeconds);
+  void Add(double figure, double floor);
 
   bool Empty() const { return FFigures.empty(); }
   double MedianFigure() const;
