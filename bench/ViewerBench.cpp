@@ -65,6 +65,7 @@ void MeasureStartUp(x11test::TestDisplay& display, const ToolbarLayout& layout) 
   x11test::MovePointer(display, 0, 0);  // off where the windows will be
   viewer();  // the first start of each reads the libraries from disk: not counted
   glx();
+  const auto blobBytes = static_cast<double>(std::filesystem::file_size(RELIEF_ID_DATA));
   PairedSamples times, memory;
   for (int i = 0; i < kStartUps; ++i) {
     // Alternating which goes first, so that neither always finds the other's traces in the caches.
@@ -77,7 +78,7 @@ void MeasureStartUp(x11test::TestDisplay& display, const ToolbarLayout& layout) 
       v = viewer();
     }
     times.Add(v.Seconds, g.Seconds);
-    memory.Add(v.PeakBytes, g.PeakBytes + static_cast<double>(std::filesystem::file_size(RELIEF_ID_DATA)));
+    memory.Add(v.PeakBytes, g.PeakBytes + blobBytes);
   }
   ReportFigure({"Start-up to the first presented frame", FormatSeconds(times.MedianFigure()),
                 FormatSeconds(times.MedianFloor()) + " minimal GLX", times.MedianRatio(),
@@ -86,7 +87,7 @@ void MeasureStartUp(x11test::TestDisplay& display, const ToolbarLayout& layout) 
   ReportFigure({"Peak resident memory", FormatBytes(memory.MedianFigure()),
                 FormatBytes(memory.MedianFloor()) + " minimal GLX + blob", memory.MedianRatio(),
                 "VmHWM once the first frame has settled; the floor is relief-bench-glx's VmHWM plus the " +
-                    FormatBytes(static_cast<double>(std::filesystem::file_size(RELIEF_ID_DATA))) + " of ID_DATA"});
+                    FormatBytes(blobBytes) + " of ID_DATA"});
 }
 
 // Waits until the window's client has the given size.
