@@ -1,10 +1,12 @@
-// relief-soak VIEWER [ACTIONS]: a long run of the viewer through the real pointer under Xvfb.
-// Holds the pad buttons (each for 10 to 30 repeats, the opposite button of a pair as long) and
-// clicks the reset button after every round, until ACTIONS (10,000) actions have been drawn,
-// counted as the frames that reach the display area. Passes when resident memory after the
-// last action is within 1 % of what it was after the first 1,000, every reset click drew
-// exactly one frame, and the viewer then closes with exit code 0 (a LeakSanitizer build ends
-// otherwise when it finds a leak).
+// relief-soak [--leak-build] VIEWER [ACTIONS]: a long run of the viewer through the real pointer
+// under Xvfb. Holds the pad buttons (each for 10 to 30 repeats, the opposite button of a pair as
+// long) and clicks the reset button after every round, until ACTIONS (10,000) actions have been
+// drawn, counted as the frames that reach the display area. Passes when every reset click drew
+// exactly one frame, the viewer then closes with exit code 0 (a LeakSanitizer build ends
+// otherwise when it finds a leak), and resident memory after the last action is within 1 % of
+// what it was after the first 1,000. With --leak-build memory is reported but not judged: the
+// sanitizer's allocator keeps and returns memory in chunks of its own, which moves the resident
+// size by several percent either way.
 #include <X11/Xlib.h>
 
 #include <algorithm>
@@ -109,8 +111,13 @@ std::string Megabytes(double bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const bool leakBuild = argc > 1 && std::string(argv[1]) == "--leak-build";
+  if (leakBuild) {
+    --argc;
+    ++argv;
+  }
   if (argc < 2) {
-    std::fprintf(stderr, "usage: relief-soak VIEWER [ACTIONS]\n");
+    std::fprintf(stderr, "usage: relief-soak [--leak-build] VIEWER [ACTIONS]\n");
     return 2;
   }
   const int total = argc > 2 ? std::atoi(argv[2]) : 10000;
@@ -142,10 +149,10 @@ int main(int argc, char** argv) {
     const int actions = soak.Actions();
     const int code = soak.Viewer().Close(60s);
     std::printf("soak: %d actions in %.0f s; resident %s after the first %d, %s after the last (%+.2f %%); "
-                "reset clicks off by one frame: %d; exit code %d\n",
+                "reset clicks off by one frame: %d; exit code %d%s\n",
                 actions, SecondsSince(start), Megabytes(firstRss).c_str(), first, Megabytes(lastRss).c_str(),
-                growth * 100, mismatches, code);
-    const bool passed = std::fabs(growth) < kMaxGrowth && mismatches == 0 && code == 0;
+                growth * 100, mismatches, code, leakBuild ? " (memory not judged in a leak build)" : "");
+    const bool passed = (leakBuild || std::fabs(growth) < kMaxGrowth) && mismatches == 0 && code == 0;
     std::printf("soak: %s\n", passed ? "passed" : "FAILED");
     return passed ? 0 : 1;
   } catch (const std::exception& e) {
