@@ -11,13 +11,6 @@ using namespace tk;
 
 namespace {
 
-int FindLog(const std::vector<std::string>& log, const std::string& prefix) {
-  for (int i = 0; i < static_cast<int>(log.size()); ++i) {
-    if (log[static_cast<std::size_t>(i)].rfind(prefix, 0) == 0) return i;
-  }
-  return -1;
-}
-
 TEST(Lifecycle, TeardownReleasesContextThenDeviceContextThenWindows) {
   std::vector<std::string> log;
   TRCHandle rc = 0;
@@ -32,10 +25,10 @@ TEST(Lifecycle, TeardownReleasesContextThenDeviceContextThenWindows) {
     alive = rig.Screen.ContextAlive(rc);
   }
   EXPECT_FALSE(alive);
-  const int none = FindLog(log, "MakeCurrent(0,0)");
-  const int del = FindLog(log, "DeleteContext(");
-  const int release = FindLog(log, "ReleaseDC(");
-  const int windows = FindLog(log, "DestroyWindow(");
+  const int none = FindInLog(log, "MakeCurrent(0,0)");
+  const int del = FindInLog(log, "DeleteContext(");
+  const int release = FindInLog(log, "ReleaseDC(");
+  const int windows = FindInLog(log, "DestroyWindow(");
   EXPECT_GE(none, 0);
   EXPECT_LT(none, del);
   EXPECT_LT(del, release);

@@ -24,14 +24,6 @@ int Find(const Texts& calls, const std::string& line, int from = 0) {
   return -1;
 }
 
-int FindLog(const ViewRig& rig, const std::string& prefix) {
-  const auto& log = rig.Screen.Log();
-  for (int i = 0; i < static_cast<int>(log.size()); ++i) {
-    if (log[static_cast<std::size_t>(i)].rfind(prefix, 0) == 0) return i;
-  }
-  return -1;
-}
-
 const Texts kDrawScene = {
     "glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT)",
     "glPushMatrix()",
@@ -88,11 +80,11 @@ TEST(View3D, InitGLSetsTheFixedStateInOrder) {
   }
 
   // The context came first: device context, pixel format, context made current.
-  const int getDC = FindLog(rig, "GetDC(");
-  const int choose = FindLog(rig, "ChoosePixelFormat(");
-  const int set = FindLog(rig, "SetPixelFormat(");
-  const int create = FindLog(rig, "CreateContext(");
-  const int current = FindLog(rig, "MakeCurrent(");
+  const int getDC = FindInLog(rig.Screen.Log(), "GetDC(");
+  const int choose = FindInLog(rig.Screen.Log(), "ChoosePixelFormat(");
+  const int set = FindInLog(rig.Screen.Log(), "SetPixelFormat(");
+  const int create = FindInLog(rig.Screen.Log(), "CreateContext(");
+  const int current = FindInLog(rig.Screen.Log(), "MakeCurrent(");
   EXPECT_TRUE(getDC >= 0 && getDC < choose && choose < set && set < create && create < current);
   EXPECT_EQ(rig.Screen.CurrentContext(), rig.View().RC());
 }

@@ -11,6 +11,9 @@
 #include "toolkit/Application.h"
 #include "toolkit/headless/HeadlessBackend.h"
 
+// Where the first line starting with `prefix` stands in a backend call log, or -1.
+int FindInLog(const std::vector<std::string>& log, const std::string& prefix);
+
 class ViewRig {
  public:
   ViewRig();   // builds the window (hidden), as the program's start does

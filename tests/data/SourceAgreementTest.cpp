@@ -1,5 +1,6 @@
 // The terrain against its sources: it covers the country's outline and nothing beyond, meets the
-// elevation grid at the grid's nodes, and peaks where Bulgaria does.
+// elevation grid (with its flat tile in Dobrudzha filled) at the grid's nodes, and peaks where
+// Bulgaria does.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +9,7 @@
 #include "tests/data/BuiltBlob.h"
 #include "tests/data/TerrainSurface.h"
 #include "tools/scenebuild/Projection.h"
-#include "tools/scenebuild/ReliefGrid.h"
+#include "tools/scenebuild/ReliefDefect.h"
 #include "tools/scenebuild/Segments.h"
 
 namespace scenetest {
@@ -95,7 +96,9 @@ TEST_F(Sources, TerrainTrianglesTileTheOutlineWithoutOverlap) {
 }
 
 TEST_F(Sources, TerrainMeetsTheGridAtItsNodes) {
-  const scenebuild::ReliefGrid grid = scenebuild::ReliefGrid::Read(SceneDataDir() / "etopo5.xyz");
+  // The fill changes only the tile's nodes; everywhere else this is the extract itself.
+  scenebuild::ReliefGrid grid = scenebuild::ReliefGrid::Read(SceneDataDir() / "etopo5.xyz");
+  scenebuild::RepairDefects(grid);
   std::size_t nodes = 0;
   double worst = 0;
   for (int j = 0; j < grid.Rows(); ++j)

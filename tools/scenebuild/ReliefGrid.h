@@ -7,6 +7,12 @@
 
 namespace scenebuild {
 
+// A node of the grid: column i from the west, row j from the south.
+struct GridNode {
+  int I = 0, J = 0;
+  friend bool operator==(const GridNode&, const GridNode&) = default;
+};
+
 class ReliefGrid {
  public:
   // Reads "lon lat height" lines (GMT grd2xyz: rows north to south, west to east in each row).
@@ -23,6 +29,7 @@ class ReliefGrid {
   double LatStep() const { return FLatStep; }
   // Height of node (column i from the west, row j from the south).
   double Height(int i, int j) const { return FHeights[static_cast<std::size_t>(j) * FColumns + i]; }
+  void SetHeight(int i, int j, double metres) { FHeights[static_cast<std::size_t>(j) * FColumns + i] = metres; }
   double NodeLon(int i) const { return FWestLon + i * FLonStep; }
   double NodeLat(int j) const { return FSouthLat + j * FLatStep; }
 

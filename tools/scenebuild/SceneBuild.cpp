@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "tools/scenebuild/BinJoin.h"
+#include "tools/scenebuild/ReliefDefect.h"
 #include "tools/scenebuild/Segments.h"
 #include "tools/scenebuild/WaterLayer.h"
 
@@ -17,7 +18,8 @@ std::vector<Point2> Projected(const std::vector<LonLat>& points) {
 }  // namespace
 
 blob::Scene BuildScene(const std::filesystem::path& dataDir, MeshOptions options) {
-  const ReliefGrid grid = ReliefGrid::Read(dataDir / "etopo5.xyz");
+  ReliefGrid grid = ReliefGrid::Read(dataDir / "etopo5.xyz");
+  RepairDefects(grid);
   const BicubicSurface relief(grid);
   const std::vector<Segment> outline = ReadSegments(dataDir / "outline.txt");
   if (outline.size() != 1)
