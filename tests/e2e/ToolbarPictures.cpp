@@ -7,6 +7,7 @@
 
 #include "tests/e2e/ViewerSession.h"
 #include "tests/support/x11/ImageCompare.h"
+#include "tools/artgen/PictureTable.h"
 #include "toolkit/Exception.h"
 
 namespace e2e {
@@ -37,45 +38,12 @@ const std::vector<std::string> kButtons = {
     "Image1Bottom", "Image2Center",    "Image3Top",          "Image3Left",         "Image3CenterTop",
     "Image3CenterBottom", "Image3Right", "Image3Bottom"};
 
-ToolbarPictures::ToolbarPictures()
-    : FPlaces{
-          {kBackground, 0, 0, false},
-          {"Image1LeftActive", 114, 24, true},
-          {"Image1BottomActive", 154, 67, true},
-          {"Image1CenterBottomActive", 154, 45, true},
-          {"Image1RightActive", 190, 24, true},
-          {"Image1CenterTopActive", 154, 24, true},
-          {"Image1TopActive", 154, 1, true},
-          {"Image2CenterActive", 243, 0, true},
-          {"Image3CenterBottomActive", 333, 47, true},
-          {"Image3BottomActive", 333, 61, true},
-          {"Image3CenterTopActive", 333, 28, true},
-          {"Image3LeftActive", 298, 28, true},
-          {"Image3RightActive", 363, 28, true},
-          {"Image3TopActive", 333, 0, true},
-          {"Image3Top", 333, 0, true},
-          {"Image3LeftTop", 298, 0, true},
-          {"Image3RightTop", 363, 0, true},
-          {"Image3Left", 298, 28, true},
-          {"Image3Right", 363, 28, true},
-          {"Image3CenterTop", 333, 28, true},
-          {"Image3CenterBottom", 333, 47, true},
-          {"Image3LeftBottom", 298, 61, true},
-          {"Image3Bottom", 333, 61, true},
-          {"Image3RightBottom", 364, 61, true},
-          {"Image2Center", 243, 0, true},
-          {"Image1TopLeft", 114, 1, true},
-          {"Image1Top", 154, 1, true},
-          {"Image1TopRight", 190, 1, true},
-          {"Image1Left", 114, 24, true},
-          {"Image1CenterTop", 154, 24, true},
-          {"Image1Right", 190, 24, true},
-          {"Image1CenterBottom", 154, 45, true},
-          {"Image1BottomLeft", 114, 57, true},
-          {"Image1Bottom", 154, 67, true},
-          {"Image1BottomRight", 190, 57, true},
-          {"ImageLogo", 8, 0, false},
-      } {
+ToolbarPictures::ToolbarPictures() {
+  // The design table the pictures were cut along; the window must put each picture there.
+  for (const artgen::Picture& p : artgen::Pictures) {
+    const bool followsRight = p.Kind != artgen::Role::Background && p.Kind != artgen::Role::Logo;
+    FPlaces.push_back({std::string(p.Name), p.Bounds.Left, p.Bounds.Top, followsRight});
+  }
   for (const Place& p : FPlaces) {
     FBitmaps.emplace(p.Name, ReadBmp(std::string(RELIEF_PICTURES_DIR "/") + p.Name + ".bmp"));
   }
