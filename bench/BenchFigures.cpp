@@ -39,7 +39,8 @@ void ReportFigure(const BenchFigure& figure) {
 
 std::string FormatSeconds(double seconds) {
   if (seconds >= 1) return Format("%.2f s", seconds);
-  if (seconds >= 1e-3) return Format(seconds >= 0.1 ? "%.0f ms" : seconds >= 0.01 ? "%.1f ms" : "%.2f ms", seconds * 1e3);
+  if (seconds >= 1e-3)
+    return Format(seconds >= 0.1 ? "%.0f ms" : seconds >= 0.01 ? "%.1f ms" : "%.2f ms", seconds * 1e3);
   return Format(seconds >= 1e-4 ? "%.0f µs" : seconds >= 1e-5 ? "%.1f µs" : "%.2f µs", seconds * 1e6);
 }
 

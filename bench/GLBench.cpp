@@ -127,13 +127,13 @@ void ReportFigures() {
   }
   const std::size_t triangles = gTriangles.Vertices.size() / 3;
   for (const auto& [size, times] : gFrameTimes) {
-    ReportFigure({"DrawScene frame, " + std::to_string(size.first) + " × " + std::to_string(size.second) + " window",
-                  FormatSeconds(times.MedianFigure()), FormatSeconds(times.MedianFloor()) + " glDrawArrays",
-                  times.MedianRatio(),
-                  "the floor draws the frame's " + std::to_string(triangles) +
-                      " triangles (strips cut into triangles) lit, with one glDrawArrays from a vertex buffer; "
-                      "the frame also draws " + std::to_string(gTriangles.OtherVertices) +
-                      " line-strip and point vertices that the floor leaves out"});
+    ReportFigure(
+        {"DrawScene frame, " + std::to_string(size.first) + " × " + std::to_string(size.second) + " window",
+         FormatSeconds(times.MedianFigure()), FormatSeconds(times.MedianFloor()) + " glDrawArrays", times.MedianRatio(),
+         "the floor draws the frame's " + std::to_string(triangles) +
+             " triangles (strips cut into triangles) lit, with one glDrawArrays from a vertex buffer; "
+             "the frame also draws " +
+             std::to_string(gTriangles.OtherVertices) + " line-strip and point vertices that the floor leaves out"});
   }
 }
 

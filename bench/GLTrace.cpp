@@ -34,7 +34,8 @@ void WriteTrace(const std::string& path, const GLTrace& trace) {
   for (const glrec::GLCall& call : trace.Calls) {
     Put(out, static_cast<std::uint8_t>(call.Function));
     Put(out, call.Argc);
-    out.write(reinterpret_cast<const char*>(call.Args.data()), static_cast<std::streamsize>(call.Argc * sizeof(double)));
+    out.write(reinterpret_cast<const char*>(call.Args.data()),
+              static_cast<std::streamsize>(call.Argc * sizeof(double)));
   }
   if (!out.flush()) throw std::runtime_error("cannot write " + path);
 }

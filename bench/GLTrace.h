@@ -10,8 +10,8 @@
 #include "tests/support/glrecorder/GLCall.h"
 
 struct GLTrace {
-  GLuint TerrainList = 0;             // the list the window had generated before the calls began
-  std::vector<glrec::GLCall> Calls;   // in call order; no stipple masks
+  GLuint TerrainList = 0;            // the list the window had generated before the calls began
+  std::vector<glrec::GLCall> Calls;  // in call order; no stipple masks
 };
 
 // Throws std::runtime_error when the file cannot be written or read, or is not a trace.

@@ -38,8 +38,8 @@ int main(int argc, char** argv) {
   const int screen = DefaultScreen(display);
   const Window root = RootWindow(display, screen);
 
-  int attributes[] = {GLX_RGBA, GLX_DOUBLEBUFFER, GLX_RED_SIZE, 8, GLX_GREEN_SIZE, 8, GLX_BLUE_SIZE, 8,
-                      GLX_DEPTH_SIZE, 24, None};
+  int attributes[] = {GLX_RGBA, GLX_DOUBLEBUFFER, GLX_RED_SIZE, 8,   GLX_GREEN_SIZE, 8, GLX_BLUE_SIZE,
+                      8,        GLX_DEPTH_SIZE,   24,           None};
   XVisualInfo* visual = glXChooseVisual(display, screen, attributes);
   if (!visual) return Fail("no double-buffered RGBA visual with a depth buffer");
 

@@ -35,11 +35,16 @@ class LayoutSink : public tk::IFormSink {
   void Property(const std::string& path, const tk::TFormValue& value, int) override {
     Object& o = FOpen.back();
     const int v = static_cast<int>(value.Integer);
-    if (path == "Left") o.Left = v;
-    else if (path == "Top") o.Top = v;
-    else if (path == "Width") o.Width = v;
-    else if (path == "Height") o.Height = v;
-    else if (path == "Anchors") o.Anchors = value.Items;
+    if (path == "Left")
+      o.Left = v;
+    else if (path == "Top")
+      o.Top = v;
+    else if (path == "Width")
+      o.Width = v;
+    else if (path == "Height")
+      o.Height = v;
+    else if (path == "Anchors")
+      o.Anchors = value.Items;
   }
 
   void EndObject(int) override {

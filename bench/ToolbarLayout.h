@@ -19,7 +19,7 @@ class ToolbarLayout {
 
  private:
   struct Placed {
-    tk::TRect Bounds;      // at the design width, in client coordinates
+    tk::TRect Bounds;  // at the design width, in client coordinates
     bool MovesRight = false;
   };
   std::map<std::string, Placed> FPictures;

@@ -14,20 +14,30 @@ constexpr double kMaxListName = 1 << 20;
 // How many arguments Run reads for each call it issues; -1 for a call it does not issue.
 int ReplayedArguments(GLFunction f) {
   switch (f) {
-    case GLFunction::End: case GLFunction::EndList: case GLFunction::PushMatrix: case GLFunction::PopMatrix:
-    case GLFunction::Flush:
-      return 0;
-    case GLFunction::Begin: case GLFunction::Enable: case GLFunction::Disable: case GLFunction::CallList:
-    case GLFunction::Clear: case GLFunction::LineWidth: case GLFunction::PointSize: case GLFunction::DepthFunc:
-      return 1;
-    case GLFunction::NewList: case GLFunction::GenLists: case GLFunction::DeleteLists: case GLFunction::PolygonMode:
-      return 2;
-    case GLFunction::Vertex3f: case GLFunction::Normal3f: case GLFunction::Color3f: case GLFunction::Translated:
-      return 3;
-    case GLFunction::Color4f: case GLFunction::Rotated:
-      return 4;
-    default:
-      return -1;
+    case GLFunction::End:
+    case GLFunction::EndList:
+    case GLFunction::PushMatrix:
+    case GLFunction::PopMatrix:
+    case GLFunction::Flush: return 0;
+    case GLFunction::Begin:
+    case GLFunction::Enable:
+    case GLFunction::Disable:
+    case GLFunction::CallList:
+    case GLFunction::Clear:
+    case GLFunction::LineWidth:
+    case GLFunction::PointSize:
+    case GLFunction::DepthFunc: return 1;
+    case GLFunction::NewList:
+    case GLFunction::GenLists:
+    case GLFunction::DeleteLists:
+    case GLFunction::PolygonMode: return 2;
+    case GLFunction::Vertex3f:
+    case GLFunction::Normal3f:
+    case GLFunction::Color3f:
+    case GLFunction::Translated: return 3;
+    case GLFunction::Color4f:
+    case GLFunction::Rotated: return 4;
+    default: return -1;
   }
 }
 
@@ -65,15 +75,39 @@ void TraceReplay::Run() {
   const float* a = FArgs.data();
   for (const std::uint8_t f : FFunctions) {
     switch (static_cast<GLFunction>(f)) {
-      case GLFunction::Vertex3f: glVertex3f(a[0], a[1], a[2]); a += 3; break;
-      case GLFunction::Normal3f: glNormal3f(a[0], a[1], a[2]); a += 3; break;
-      case GLFunction::Color3f: glColor3f(a[0], a[1], a[2]); a += 3; break;
-      case GLFunction::Color4f: glColor4f(a[0], a[1], a[2], a[3]); a += 4; break;
-      case GLFunction::Begin: glBegin(static_cast<GLenum>(a[0])); a += 1; break;
+      case GLFunction::Vertex3f:
+        glVertex3f(a[0], a[1], a[2]);
+        a += 3;
+        break;
+      case GLFunction::Normal3f:
+        glNormal3f(a[0], a[1], a[2]);
+        a += 3;
+        break;
+      case GLFunction::Color3f:
+        glColor3f(a[0], a[1], a[2]);
+        a += 3;
+        break;
+      case GLFunction::Color4f:
+        glColor4f(a[0], a[1], a[2], a[3]);
+        a += 4;
+        break;
+      case GLFunction::Begin:
+        glBegin(static_cast<GLenum>(a[0]));
+        a += 1;
+        break;
       case GLFunction::End: glEnd(); break;
-      case GLFunction::Enable: glEnable(static_cast<GLenum>(a[0])); a += 1; break;
-      case GLFunction::Disable: glDisable(static_cast<GLenum>(a[0])); a += 1; break;
-      case GLFunction::NewList: glNewList(Real(a[0]), static_cast<GLenum>(a[1])); a += 2; break;
+      case GLFunction::Enable:
+        glEnable(static_cast<GLenum>(a[0]));
+        a += 1;
+        break;
+      case GLFunction::Disable:
+        glDisable(static_cast<GLenum>(a[0]));
+        a += 1;
+        break;
+      case GLFunction::NewList:
+        glNewList(Real(a[0]), static_cast<GLenum>(a[1]));
+        a += 2;
+        break;
       case GLFunction::EndList: glEndList(); break;
       case GLFunction::GenLists: {
         const auto range = static_cast<GLsizei>(a[0]);
@@ -92,16 +126,40 @@ void TraceReplay::Run() {
         a += 2;
         break;
       }
-      case GLFunction::CallList: glCallList(Real(a[0])); a += 1; break;
-      case GLFunction::Clear: glClear(static_cast<GLbitfield>(a[0])); a += 1; break;
+      case GLFunction::CallList:
+        glCallList(Real(a[0]));
+        a += 1;
+        break;
+      case GLFunction::Clear:
+        glClear(static_cast<GLbitfield>(a[0]));
+        a += 1;
+        break;
       case GLFunction::PushMatrix: glPushMatrix(); break;
       case GLFunction::PopMatrix: glPopMatrix(); break;
-      case GLFunction::Translated: glTranslated(a[0], a[1], a[2]); a += 3; break;
-      case GLFunction::Rotated: glRotated(a[0], a[1], a[2], a[3]); a += 4; break;
-      case GLFunction::PolygonMode: glPolygonMode(static_cast<GLenum>(a[0]), static_cast<GLenum>(a[1])); a += 2; break;
-      case GLFunction::LineWidth: glLineWidth(a[0]); a += 1; break;
-      case GLFunction::PointSize: glPointSize(a[0]); a += 1; break;
-      case GLFunction::DepthFunc: glDepthFunc(static_cast<GLenum>(a[0])); a += 1; break;
+      case GLFunction::Translated:
+        glTranslated(a[0], a[1], a[2]);
+        a += 3;
+        break;
+      case GLFunction::Rotated:
+        glRotated(a[0], a[1], a[2], a[3]);
+        a += 4;
+        break;
+      case GLFunction::PolygonMode:
+        glPolygonMode(static_cast<GLenum>(a[0]), static_cast<GLenum>(a[1]));
+        a += 2;
+        break;
+      case GLFunction::LineWidth:
+        glLineWidth(a[0]);
+        a += 1;
+        break;
+      case GLFunction::PointSize:
+        glPointSize(a[0]);
+        a += 1;
+        break;
+      case GLFunction::DepthFunc:
+        glDepthFunc(static_cast<GLenum>(a[0]));
+        a += 1;
+        break;
       case GLFunction::Flush: glFlush(); break;
       default: break;  // refused by the constructor
     }

@@ -31,9 +31,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int kStartUps = 10;   // pairs of start-ups
-constexpr int kHolds = 3;       // holds of the repeat button
-constexpr auto kHold = 3s;      // counted part of each hold
+constexpr int kStartUps = 10;  // pairs of start-ups
+constexpr int kHolds = 3;      // holds of the repeat button
+constexpr auto kHold = 3s;     // counted part of each hold
 constexpr double kTickSeconds = 0.030;
 constexpr int kSmallClient[2] = {392, 373};
 constexpr int kLargeClient[2] = {792, 573};
@@ -63,7 +63,7 @@ void MeasureStartUp(x11test::TestDisplay& display, const ToolbarLayout& layout) 
   const auto viewer = [&] { return StartOnce(display, RELIEF_VIEWER, kViewerTitle, viewerSample); };
   const auto glx = [&] { return StartOnce(display, RELIEF_MINIMAL_GLX, kMinimalGlxTitle, glxSample); };
   x11test::MovePointer(display, 0, 0);  // off where the windows will be
-  viewer();  // the first start of each reads the libraries from disk: not counted
+  viewer();                             // the first start of each reads the libraries from disk: not counted
   glx();
   const auto blobBytes = static_cast<double>(std::filesystem::file_size(RELIEF_ID_DATA));
   PairedSamples times, memory;

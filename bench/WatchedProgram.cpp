@@ -36,7 +36,10 @@ Window FindTopLevel(x11test::TestDisplay& display, const std::string& title) {
 
 WatchedProgram::WatchedProgram(x11test::TestDisplay& display, const std::string& path, std::string title,
                                tk::TRect sample)
-    : FDisplay(display), FTitle(std::move(title)), FSample(sample), FStart(std::chrono::steady_clock::now()),
+    : FDisplay(display),
+      FTitle(std::move(title)),
+      FSample(sample),
+      FStart(std::chrono::steady_clock::now()),
       FProcess(path) {}
 
 double WatchedProgram::WaitForFirstFrame(std::chrono::milliseconds settle, std::chrono::milliseconds timeout) {

@@ -17,8 +17,8 @@ int main(int argc, char** argv) {
   const std::string dir = argv[1];
   const auto save = [&](const char* name, const blob::Scene& scene) {
     const std::vector<std::uint8_t> bytes = blob::WriteScene(scene);
-    std::ofstream(dir + "/" + name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                            static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(dir + "/" + name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   };
   const blob::AttributeBlock named{"NAM", {{"NAM", "Lake"}, {"LENGTH", "1,5"}}};
   const blob::Vec3 a{0, 0, 0}, b{1, 0, 0.5f}, c{0, 1, 0.25f};

@@ -50,8 +50,8 @@ void BinaryImport::ReadTerrain() {
       if (Stream.Remaining() >= kTerrainRecordBytes) [[likely]] {
         // A whole record: one bounds check for its seven values.
         const std::uint8_t* at = Stream.Take(kTerrainRecordBytes);
-        r = {FloatAt(at), FloatAt(at + 4), FloatAt(at + 8), WordAt(at + 12), FloatAt(at + 16), FloatAt(at + 20),
-             FloatAt(at + 24)};
+        r = {FloatAt(at),      FloatAt(at + 4),  FloatAt(at + 8), WordAt(at + 12),
+             FloatAt(at + 16), FloatAt(at + 20), FloatAt(at + 24)};
         glNormal3f(r.NormalX, r.NormalY, r.NormalZ);
       } else {
         // Cut short: value by value, so that the read which runs out names the failure.

@@ -27,13 +27,15 @@ class BinaryImport {
 
   std::int32_t ReadInt() {
     std::uint32_t v;
-    if (!Stream.Read(&v, sizeof v)) [[unlikely]] Fail("ReadInt");
+    if (!Stream.Read(&v, sizeof v)) [[unlikely]]
+      Fail("ReadInt");
     return static_cast<std::int32_t>(FromLittleEndian(v));
   }
 
   float ReadFloat() {
     std::uint32_t v;
-    if (!Stream.Read(&v, sizeof v)) [[unlikely]] Fail("Float");
+    if (!Stream.Read(&v, sizeof v)) [[unlikely]]
+      Fail("Float");
     return std::bit_cast<float>(FromLittleEndian(v));
   }
 
@@ -51,8 +53,8 @@ class BinaryImport {
   // A vertex count and that many glVertex3f.
   void ReadVertices();
 
-  MemoryStream& Stream;             // not owned; outlives the reader
-  Layer* CurrentLayer = nullptr;    // the layer ReadLayer is building or built last; not owned
+  MemoryStream& Stream;                 // not owned; outlives the reader
+  Layer* CurrentLayer = nullptr;        // the layer ReadLayer is building or built last; not owned
   IImportObserver* Observer = nullptr;  // optional; not owned
 
  private:

@@ -8,7 +8,7 @@
 inline constexpr std::string_view kTerminator = "--END--";
 
 // Style record flag bits.
-inline constexpr std::int32_t kPrimitiveMask = 0x0F;   // primitive code, honoured with kStylePresent
-inline constexpr std::int32_t kStyleStipple = 0x10;    // stipple on, honoured with kStylePresent
-inline constexpr std::int32_t kStylePresent = 0x20;    // a colour word follows
-inline constexpr std::int32_t kStyleAttributes = 0x40; // an attribute block follows
+inline constexpr std::int32_t kPrimitiveMask = 0x0F;    // primitive code, honoured with kStylePresent
+inline constexpr std::int32_t kStyleStipple = 0x10;     // stipple on, honoured with kStylePresent
+inline constexpr std::int32_t kStylePresent = 0x20;     // a colour word follows
+inline constexpr std::int32_t kStyleAttributes = 0x40;  // an attribute block follows

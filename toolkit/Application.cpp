@@ -39,7 +39,9 @@ bool Runs(const TTimer& timer) { return timer.Enabled() && timer.Interval() > 0;
 TApplication* Application = &ProgramApplication();
 
 TApplication::TApplication()
-    : TComponent(nullptr), FRouter(std::make_unique<TInputRouter>(*this)), FPrevious(Application),
+    : TComponent(nullptr),
+      FRouter(std::make_unique<TInputRouter>(*this)),
+      FPrevious(Application),
       FTitle(ExecutableName()) {
   Application = this;
 }

@@ -54,9 +54,9 @@ class TApplication : public TComponent {
   template <class T>
   void CreateForm(T*& reference);
 
-  void Run();               // until the main form closes
-  void ProcessMessages();   // delivers pending events, fires due timers and paints; never waits
-  void Terminate();         // ends Run after the current event
+  void Run();              // until the main form closes
+  void ProcessMessages();  // delivers pending events, fires due timers and paints; never waits
+  void Terminate();        // ends Run after the current event
 
   TForm* MainForm() const { return FMainForm; }
   bool Terminated() const { return FTerminated; }
@@ -80,7 +80,7 @@ class TApplication : public TComponent {
   void RegisterTeardown();  // the program's application: tear down at exit (once)
   void Teardown();          // forms, then the backend
   static void TeardownAtExit();
-  void Step(bool wait);     // one round of the loop: events, due timers, paints
+  void Step(bool wait);  // one round of the loop: events, due timers, paints
   std::optional<std::int64_t> NextTimerTimeout();
   void FireDueTimers();
   void PaintInvalidWindows();

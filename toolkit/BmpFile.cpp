@@ -41,7 +41,8 @@ TBitmap TBitmap::FromBmp(std::span<const std::uint8_t> bytes, std::string_view w
   const std::uint32_t compression = U32(bytes, 30);
   if (planes != 1) throw fail("BMP has " + std::to_string(planes) + " planes, not 1");
   if (bits != 24) throw fail("BMP has " + std::to_string(bits) + " bits per pixel; only 24 are supported");
-  if (compression != 0) throw fail("BMP is compressed (method " + std::to_string(compression) + "); only uncompressed ones are supported");
+  if (compression != 0)
+    throw fail("BMP is compressed (method " + std::to_string(compression) + "); only uncompressed ones are supported");
   if (width <= 0) throw fail("BMP width " + std::to_string(width) + " is not positive");
   if (height == 0) throw fail("BMP height is 0");
   if (dataOffset < kFileHeaderSize + headerSize) {
@@ -54,8 +55,8 @@ TBitmap TBitmap::FromBmp(std::span<const std::uint8_t> bytes, std::string_view w
   const std::uint64_t rowBytes = (static_cast<std::uint64_t>(width) * 3 + 3) & ~std::uint64_t{3};
   const std::uint64_t needed = dataOffset + rowBytes * rows;
   if (needed > bytes.size()) {
-    throw fail("BMP pixel data is cut short (" + std::to_string(bytes.size()) + " bytes of " +
-               std::to_string(needed) + ")");
+    throw fail("BMP pixel data is cut short (" + std::to_string(bytes.size()) + " bytes of " + std::to_string(needed) +
+               ")");
   }
 
   TBitmap picture(width, static_cast<int>(rows));

@@ -149,9 +149,7 @@ void TControl::MouseMove(TShiftState shift, int x, int y) { OnMouseMove(this, sh
 void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   OnMouseDown(this, button, shift, x, y);
 }
-void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
-  OnMouseUp(this, button, shift, x, y);
-}
+void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) { OnMouseUp(this, button, shift, x, y); }
 void TControl::Click() { OnClick(this); }
 
 void TControl::PaintControl(TCanvas&) {}

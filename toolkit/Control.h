@@ -89,8 +89,8 @@ class TControl : public TComponent {
   // Moves and sizes without side effects beyond the parent's invalidation and the anchor
   // distances; returns whether anything changed.
   bool ChangeBounds(int left, int top, int width, int height);
-  void RecordAnchors();  // takes the distances to the parent's right and bottom edges
-  void ApplyAnchors();   // keeps them after the parent's client size changed
+  void RecordAnchors();         // takes the distances to the parent's right and bottom edges
+  void ApplyAnchors();          // keeps them after the parent's client size changed
   TWinControl* WindowHolder();  // the windowed control whose pixels show this control
 
   TWinControl* FParent = nullptr;

@@ -193,9 +193,9 @@ void ParseFormText(std::string_view resource, std::string_view text, IFormSink& 
   }
   if (open.empty() && !done) throw Exception(FormError(resource, std::max(line, 1), "the description holds no object"));
   if (!open.empty()) {
-    throw Exception(FormError(resource, line,
-                              "missing \"end\" of object \"" + open.back().Name + "\" begun on line " +
-                                  std::to_string(open.back().Line)));
+    throw Exception(FormError(
+        resource, line,
+        "missing \"end\" of object \"" + open.back().Name + "\" begun on line " + std::to_string(open.back().Line)));
   }
 }
 

@@ -25,9 +25,12 @@ constexpr int kMaxSize = 32767;
 template <class T>
 using TNames = std::initializer_list<std::pair<std::string_view, T>>;
 
-const TNames<TColor> kColours = {{"clBtnFace", clBtnFace},     {"clBlack", clBlack},
-                                 {"clWhite", clWhite},         {"clBtnShadow", clBtnShadow},
-                                 {"clBtnHighlight", clBtnHighlight}, {"clWindowText", clWindowText}};
+const TNames<TColor> kColours = {{"clBtnFace", clBtnFace},
+                                 {"clBlack", clBlack},
+                                 {"clWhite", clWhite},
+                                 {"clBtnShadow", clBtnShadow},
+                                 {"clBtnHighlight", clBtnHighlight},
+                                 {"clWindowText", clWindowText}};
 
 // The reading of one property: its name for messages and the value written.
 class TValueReader {
@@ -76,9 +79,7 @@ class TValueReader {
     return FValue.Text;
   }
 
-  [[noreturn]] void Fail(const std::string& what) const {
-    throw Exception("property \"" + FPath + "\" " + what);
-  }
+  [[noreturn]] void Fail(const std::string& what) const { throw Exception("property \"" + FPath + "\" " + what); }
 
  private:
   template <class T>
@@ -106,8 +107,7 @@ E Handler(const TValueReader& v, TForm& form, const TFormClass& formClass,
   throw Exception("unknown handler \"" + name + "\" of " + formClass.ClassName());
 }
 
-bool SetControl(TControl& c, const std::string& path, const TValueReader& v, TForm& form,
-                const TFormClass& formClass) {
+bool SetControl(TControl& c, const std::string& path, const TValueReader& v, TForm& form, const TFormClass& formClass) {
   using H = TFormClass::THandler;
   if (path == "Left") {
     c.SetLeft(v.Position());
@@ -215,8 +215,8 @@ bool SetImage(TImage& image, const std::string& path, const TValueReader& v) {
 
 }  // namespace
 
-void SetFormProperty(TControl& control, std::string_view className, const std::string& path,
-                     const TFormValue& value, TForm& form, const TFormClass& formClass) {
+void SetFormProperty(TControl& control, std::string_view className, const std::string& path, const TFormValue& value,
+                     TForm& form, const TFormClass& formClass) {
   const TValueReader v(path, value);
   bool known = false;
   if (auto* f = dynamic_cast<TForm*>(&control)) {

@@ -16,7 +16,7 @@ class TFormClass;
 // Applies `path = value` to `control` (described as `className` in messages). Unknown
 // properties, values of the wrong kind or out of range, unknown handlers and pictures that are
 // missing or damaged throw tk::Exception with a message that does not yet name the line.
-void SetFormProperty(TControl& control, std::string_view className, const std::string& path,
-                     const TFormValue& value, TForm& form, const TFormClass& formClass);
+void SetFormProperty(TControl& control, std::string_view className, const std::string& path, const TFormValue& value,
+                     TForm& form, const TFormClass& formClass);
 
 }  // namespace tk

@@ -39,7 +39,8 @@ class TFormBuilder : public IFormSink {
       return;
     }
     auto* parent = dynamic_cast<TWinControl*>(FStack.back().Control);
-    if (!parent) Fail(line, FStack.back().ClassName + " \"" + FStack.back().Control->Name() + "\" cannot hold controls");
+    if (!parent)
+      Fail(line, FStack.back().ClassName + " \"" + FStack.back().Control->Name() + "\" cannot hold controls");
     if (FForm.FindComponent(name) || name == FForm.Name()) Fail(line, "the name \"" + name + "\" is used twice");
     TControl* control = CreateControl(className, FForm);
     if (!control) Fail(line, "unknown class \"" + className + "\"");
@@ -76,9 +77,7 @@ class TFormBuilder : public IFormSink {
     Fail(line, FClass.ClassName() + " has no control member \"" + control.Name() + "\"");
   }
 
-  [[noreturn]] void Fail(int line, const std::string& what) const {
-    throw Exception(FormError(FResource, line, what));
-  }
+  [[noreturn]] void Fail(int line, const std::string& what) const { throw Exception(FormError(FResource, line, what)); }
 
   TForm& FForm;
   std::string_view FResource;

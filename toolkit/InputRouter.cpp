@@ -98,8 +98,8 @@ void TInputRouter::MouseMove(TNativeWindow window, int x, int y, TShiftState shi
   if (t.Control) t.Control->MouseMove(shift, t.Point.X, t.Point.Y);
 }
 
-void TInputRouter::MouseButton(TNativeWindow window, TMouseButton button, bool down, int x, int y,
-                               TShiftState shift, std::int64_t timeMs) {
+void TInputRouter::MouseButton(TNativeWindow window, TMouseButton button, bool down, int x, int y, TShiftState shift,
+                               std::int64_t timeMs) {
   const TTarget t = Route(window, x, y);
   TControl* c = t.Control;
   if (button != mbLeft) {

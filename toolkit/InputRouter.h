@@ -47,10 +47,10 @@ class TInputRouter {
   // pointer, and the point in that control's coordinates.
   struct TTarget {
     TControl* Control = nullptr;
-    TPoint Point;           // in the control's coordinates
+    TPoint Point;                 // in the control's coordinates
     TWinControl* Form = nullptr;  // the form under the pointer, where the report came from
-    TPoint FormPoint;       // the pointer in that form's client coordinates
-    TPoint ScreenPoint;     // and on the screen, as far as the core knows it
+    TPoint FormPoint;             // the pointer in that form's client coordinates
+    TPoint ScreenPoint;           // and on the screen, as far as the core knows it
   };
   TTarget Route(TNativeWindow window, int x, int y);
   void UpdateCursor(const TTarget& target);
@@ -60,7 +60,7 @@ class TInputRouter {
   TControl* FCapture = nullptr;
   TNativeWindow FGrabbed = 0;
   TControl* FDispatching = nullptr;  // cleared when the control an event is for is destroyed
-  TControl* FPressed = nullptr;  // the control a primary press began on; its release may click
+  TControl* FPressed = nullptr;      // the control a primary press began on; its release may click
   bool FPressIsDouble = false;
   TControl* FLastPress = nullptr;  // the previous primary press, for double-clicks
   std::int64_t FLastPressMs = 0;

@@ -24,9 +24,7 @@ struct TRect {
   int Right = 0;
   int Bottom = 0;
 
-  static TRect FromBounds(int left, int top, int width, int height) {
-    return {left, top, left + width, top + height};
-  }
+  static TRect FromBounds(int left, int top, int width, int height) { return {left, top, left + width, top + height}; }
   int Width() const { return Right - Left; }
   int Height() const { return Bottom - Top; }
   bool IsEmpty() const { return Right <= Left || Bottom <= Top; }
@@ -38,24 +36,24 @@ struct TRect {
 };
 
 inline TRect TRect::Intersect(const TRect& o) const {
-  TRect r{Left > o.Left ? Left : o.Left, Top > o.Top ? Top : o.Top,
-          Right < o.Right ? Right : o.Right, Bottom < o.Bottom ? Bottom : o.Bottom};
+  TRect r{Left > o.Left ? Left : o.Left, Top > o.Top ? Top : o.Top, Right < o.Right ? Right : o.Right,
+          Bottom < o.Bottom ? Bottom : o.Bottom};
   return r.IsEmpty() ? TRect{} : r;
 }
 
 inline TRect TRect::Union(const TRect& o) const {
   if (IsEmpty()) return o;
   if (o.IsEmpty()) return *this;
-  return {Left < o.Left ? Left : o.Left, Top < o.Top ? Top : o.Top,
-          Right > o.Right ? Right : o.Right, Bottom > o.Bottom ? Bottom : o.Bottom};
+  return {Left < o.Left ? Left : o.Left, Top < o.Top ? Top : o.Top, Right > o.Right ? Right : o.Right,
+          Bottom > o.Bottom ? Bottom : o.Bottom};
 }
 
 // 0x00RRGGBB. The system colours are resolved by the toolkit, not by the backends.
 using TColor = std::uint32_t;
 inline constexpr TColor clBlack = 0x000000;
 inline constexpr TColor clWhite = 0xFFFFFF;
-inline constexpr TColor clBtnFace = 0xF0F0F0;     // button face of a light desktop theme
-inline constexpr TColor clBtnShadow = 0xA0A0A0;   // the dark edge of a sunken frame
+inline constexpr TColor clBtnFace = 0xF0F0F0;    // button face of a light desktop theme
+inline constexpr TColor clBtnShadow = 0xA0A0A0;  // the dark edge of a sunken frame
 inline constexpr TColor clBtnHighlight = 0xFFFFFF;
 inline constexpr TColor clWindowText = 0x000000;
 

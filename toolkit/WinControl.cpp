@@ -179,9 +179,7 @@ void TWinControl::Realign() {
   }
 }
 
-void TWinControl::SetBounds(int left, int top, int width, int height) {
-  ApplyBounds(left, top, width, height, true);
-}
+void TWinControl::SetBounds(int left, int top, int width, int height) { ApplyBounds(left, top, width, height, true); }
 
 bool TWinControl::ApplyBounds(int left, int top, int width, int height, bool tellBackend) {
   const TSize oldSize{Width(), Height()};

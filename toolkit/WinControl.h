@@ -17,7 +17,7 @@ class TWinControl : public TControl {
   explicit TWinControl(TComponent* owner);
   ~TWinControl() override;  // destroys its native window (its children's first)
 
-  TNativeWindow Handle();   // creates the native window (and its parents') when there is none
+  TNativeWindow Handle();  // creates the native window (and its parents') when there is none
   bool HandleAllocated() const { return FHandle != 0; }
   // Whether the native window is mapped and so are all its ancestors' windows.
   bool Showing() const;
@@ -56,14 +56,14 @@ class TWinControl : public TControl {
   TCanvas& Canvas();  // valid only while Paint runs
 
   virtual bool IsTopLevel() const { return false; }  // a form: a window of the desktop
-  virtual void HandleCreated() {}                     // the native window has just been made
+  virtual void HandleCreated() {}                    // the native window has just been made
   // Where the native window goes: in the parent's client area, or on the screen for a form.
   virtual TRect NativeBounds() const { return BoundsRect(); }
   void CreateHandles();  // this window and every windowed descendant's
   // Moves and sizes; tells the backend only when `tellBackend` (not when the native window
   // already has the size, as the window manager reported it). Returns whether the size changed.
   bool ApplyBounds(int left, int top, int width, int height, bool tellBackend);
-  void SyncMapping();    // maps or unmaps the native windows to match the Visible flags
+  void SyncMapping();  // maps or unmaps the native windows to match the Visible flags
 
  private:
   friend class TControl;
@@ -71,7 +71,7 @@ class TWinControl : public TControl {
   friend class TApplication;
   void InsertControl(TControl* control);
   void RemoveControl(TControl* control);
-  void PaintWindow();  // the invalid area: Paint, graphic children, then onto the native window
+  void PaintWindow();    // the invalid area: Paint, graphic children, then onto the native window
   void DestroyHandle();  // the children's native windows first, then this one
   void RealignTree();    // this control, then every windowed descendant
   bool WantMapped() const;

@@ -33,19 +33,19 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr int kClient[2] = {392, 373};
-constexpr int kFirst = 1000;     // memory is first read after this many actions (a tenth of a shorter run)
+constexpr int kFirst = 1000;  // memory is first read after this many actions (a tenth of a shorter run)
 constexpr double kMaxGrowth = 0.01;
 // The pad buttons in pairs that undo each other, and the reset button.
-constexpr std::array<const char*, 12> kPad = {"Image1Top",      "Image1Bottom",       "Image1Left",  "Image1Right",
-                                              "Image1CenterTop", "Image1CenterBottom", "Image3Top",   "Image3Bottom",
-                                              "Image3Left",     "Image3Right",        "Image3CenterTop",
-                                              "Image3CenterBottom"};
+constexpr std::array<const char*, 12> kPad = {
+    "Image1Top", "Image1Bottom", "Image1Left", "Image1Right", "Image1CenterTop", "Image1CenterBottom",
+    "Image3Top", "Image3Bottom", "Image3Left", "Image3Right", "Image3CenterTop", "Image3CenterBottom"};
 constexpr char kReset[] = "Image2Center";
 
 class Soak {
  public:
   Soak(x11test::TestDisplay& display, const std::string& viewer)
-      : FDisplay(display), FLayout(RELIEF_FORM),
+      : FDisplay(display),
+        FLayout(RELIEF_FORM),
         FViewer(display, viewer, kViewerTitle, ViewerSample(FLayout, kClient[0], kClient[1])) {
     FViewer.WaitForFirstFrame(500ms, 30s);
     FOrigin = *x11test::QueryGeometry(display, FViewer.TopLevel());
@@ -148,10 +148,11 @@ int main(int argc, char** argv) {
     const int mismatches = soak.ResetMismatches();
     const int actions = soak.Actions();
     const int code = soak.Viewer().Close(60s);
-    std::printf("soak: %d actions in %.0f s; resident %s after the first %d, %s after the last (%+.2f %%); "
-                "reset clicks off by one frame: %d; exit code %d%s\n",
-                actions, SecondsSince(start), Megabytes(firstRss).c_str(), first, Megabytes(lastRss).c_str(),
-                growth * 100, mismatches, code, leakBuild ? " (memory not judged in a leak build)" : "");
+    std::printf(
+        "soak: %d actions in %.0f s; resident %s after the first %d, %s after the last (%+.2f %%); "
+        "reset clicks off by one frame: %d; exit code %d%s\n",
+        actions, SecondsSince(start), Megabytes(firstRss).c_str(), first, Megabytes(lastRss).c_str(), growth * 100,
+        mismatches, code, leakBuild ? " (memory not judged in a leak build)" : "");
     const bool passed = (leakBuild || std::fabs(growth) < kMaxGrowth) && mismatches == 0 && code == 0;
     std::printf("soak: %s\n", passed ? "passed" : "FAILED");
     return passed ? 0 : 1;

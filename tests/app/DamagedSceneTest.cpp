@@ -4,11 +4,11 @@
 
 #include <stdexcept>
 
+#include "app/View3D.h"
 #include "tests/support/glrecorder/BalanceChecker.h"
 #include "tests/support/glrecorder/GLSink.h"
 #include "toolkit/Application.h"
 #include "toolkit/headless/HeadlessBackend.h"
-#include "app/View3D.h"
 
 TEST(DamagedScene, ConstructionFailsAndReleasesWhatItAcquired) {
   tk::TApplication app;

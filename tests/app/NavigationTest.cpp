@@ -70,12 +70,12 @@ TEST(Navigation, ApplyActionChoosesBySumAndAlwaysDraws) {
     View After;
   };
   const Apply cases[] = {
-      {10, 6, kStart},                                   // no operation, still a frame
-      {10, 20, With([](View& v) { v.PosY = 0.2; })},     // acts as id 30
-      {20, 5, kStart},                                   // a reset
-      {20, -100, kStart},                                // a reset, whatever the index
-      {0, 12, With([](View& v) { v.RotZ = 1; })},        // the sum alone counts
-      {INT_MAX, 1, kStart},                              // nothing, without overflow
+      {10, 6, kStart},                                // no operation, still a frame
+      {10, 20, With([](View& v) { v.PosY = 0.2; })},  // acts as id 30
+      {20, 5, kStart},                                // a reset
+      {20, -100, kStart},                             // a reset, whatever the index
+      {0, 12, With([](View& v) { v.RotZ = 1; })},     // the sum alone counts
+      {INT_MAX, 1, kStart},                           // nothing, without overflow
       {INT_MIN, -1, kStart},
   };
   ViewRig rig;

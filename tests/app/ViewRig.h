@@ -16,7 +16,7 @@ int FindInLog(const std::vector<std::string>& log, const std::string& prefix);
 
 class ViewRig {
  public:
-  ViewRig();   // builds the window (hidden), as the program's start does
+  ViewRig();  // builds the window (hidden), as the program's start does
   ~ViewRig();
 
   TForm3DView& View() { return *Form3DView; }

@@ -20,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class TempDir {
-public:
+ public:
   TempDir() : FPath(fs::temp_directory_path() / ("artgen-test-" + std::to_string(getpid()))) {
     fs::remove_all(FPath);
     fs::create_directories(FPath / "pictures");
@@ -29,7 +29,7 @@ public:
   ~TempDir() { fs::remove_all(FPath); }
   const fs::path& Path() const { return FPath; }
 
-private:
+ private:
   fs::path FPath;
 };
 

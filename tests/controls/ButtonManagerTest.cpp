@@ -58,7 +58,7 @@ struct Button {
 
 struct Transition {
   const char* Description;
-  bool RepeatButton;                              // which of the rig's buttons is B
+  bool RepeatButton;  // which of the rig's buttons is B
   State From;
   std::function<void(ToolbarRig&, const Button&)> Event;
   State To;
@@ -153,8 +153,8 @@ const Transition kTransitions[] = {
     {"repeating, unlit: drag off stops", true, State::RepeatingUnlit, MoveOutside, State::Idle, 0},
     {"repeating, lit: release inside", true, State::RepeatingLit, [](ToolbarRig& r, const Button&) { r.Release(); },
      State::Idle, 0},
-    {"repeating, unlit: release inside", true, State::RepeatingUnlit,
-     [](ToolbarRig& r, const Button&) { r.Release(); }, State::Idle, 0},
+    {"repeating, unlit: release inside", true, State::RepeatingUnlit, [](ToolbarRig& r, const Button&) { r.Release(); },
+     State::Idle, 0},
     {"other button on a repeat button: repeats, then stays armed", true, State::Lit,
      [](ToolbarRig& r, const Button&) {
        r.Press(mbRight);

@@ -119,7 +119,8 @@ TEST(Draping, RiverLinesStayAboveTheGroundAcrossTheirWidth) {
     for (double reach : {0.375 * kPixel, 0.75 * kPixel})
       for (int d = 0; d < kDirections; ++d) {
         const double angle = 2 * std::numbers::pi * d / kDirections;
-        const std::optional<double> aside = surface.HeightAt(p.X + reach * std::cos(angle), p.Y + reach * std::sin(angle));
+        const std::optional<double> aside =
+            surface.HeightAt(p.X + reach * std::cos(angle), p.Y + reach * std::sin(angle));
         if (!aside) continue;  // beyond the country's edge
         // Over the stored surface there, so at least the lowering in front of the terrain as drawn.
         const double margin = p.Z - (*aside + kLowering);

@@ -41,8 +41,10 @@ class Capture : public glrec::ISink, public IImportObserver {
         break;
       case GLFunction::Vertex3f: {
         const blob::Vec3 v{static_cast<float>(arg(0)), static_cast<float>(arg(1)), static_cast<float>(arg(2))};
-        if (FInTerrain) FOut.Drawn.push_back(v);
-        else if (DrawnPart* part = Part()) part->Vertices.push_back(v);
+        if (FInTerrain)
+          FOut.Drawn.push_back(v);
+        else if (DrawnPart* part = Part())
+          part->Vertices.push_back(v);
         break;
       }
       default: break;
@@ -62,7 +64,9 @@ class Capture : public glrec::ISink, public IImportObserver {
   }
 
  private:
-  DrawnPart* Part() { return FOut.Layers.empty() || FOut.Layers.back().Parts.empty() ? nullptr : &FOut.Layers.back().Parts.back(); }
+  DrawnPart* Part() {
+    return FOut.Layers.empty() || FOut.Layers.back().Parts.empty() ? nullptr : &FOut.Layers.back().Parts.back();
+  }
 
   DrawnScene& FOut;
   bool FInTerrain = false;

@@ -34,8 +34,8 @@ struct DrawnScene {
   std::vector<TerrainVertexRecord> Stored;  // terrain records as stored
   std::vector<blob::Vec3> Drawn;            // terrain vertices as drawn, three per triangle
   std::vector<DrawnLayer> Layers;
-  std::string Error;                        // the readers' failure, empty when all was read
-  std::size_t End = 0;                      // where reading stopped
+  std::string Error;    // the readers' failure, empty when all was read
+  std::size_t End = 0;  // where reading stopped
 
   // Stored terrain positions, three per triangle.
   std::vector<blob::Vec3> StoredPositions() const;

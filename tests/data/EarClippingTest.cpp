@@ -45,14 +45,13 @@ TEST_P(EarClipping, CoversThePolygonOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EarClipping,
-    ::testing::Values(
-        PolygonCase{"Square", {{0, 0}, {30, 0}, {30, 30}, {0, 30}}, 2},
-        PolygonCase{"ClockwiseSquare", {{0, 0}, {0, 30}, {30, 30}, {30, 0}}, 2},
-        PolygonCase{"LShape", {{0, 0}, {60, 0}, {60, 30}, {30, 30}, {30, 60}, {0, 60}}, 4},
-        PolygonCase{"Comb", {{0, 0}, {90, 0}, {90, 90}, {60, 30}, {45, 90}, {30, 30}, {0, 90}}, 5},
-        PolygonCase{"PointOnAnEdgeKept", {{0, 0}, {30, 0}, {60, 0}, {60, 30}, {0, 30}}, 3},
-        PolygonCase{"RepeatedPointsIgnored", {{0, 0}, {30, 0}, {30, 0}, {30, 30}, {0, 30}, {0, 0}}, 2},
-        PolygonCase{"FlatGivesNothing", {{0, 0}, {30, 0}, {60, 0}}, 0}),
+    ::testing::Values(PolygonCase{"Square", {{0, 0}, {30, 0}, {30, 30}, {0, 30}}, 2},
+                      PolygonCase{"ClockwiseSquare", {{0, 0}, {0, 30}, {30, 30}, {30, 0}}, 2},
+                      PolygonCase{"LShape", {{0, 0}, {60, 0}, {60, 30}, {30, 30}, {30, 60}, {0, 60}}, 4},
+                      PolygonCase{"Comb", {{0, 0}, {90, 0}, {90, 90}, {60, 30}, {45, 90}, {30, 30}, {0, 90}}, 5},
+                      PolygonCase{"PointOnAnEdgeKept", {{0, 0}, {30, 0}, {60, 0}, {60, 30}, {0, 30}}, 3},
+                      PolygonCase{"RepeatedPointsIgnored", {{0, 0}, {30, 0}, {30, 0}, {30, 30}, {0, 30}, {0, 0}}, 2},
+                      PolygonCase{"FlatGivesNothing", {{0, 0}, {30, 0}, {60, 0}}, 0}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

@@ -35,13 +35,15 @@ TEST(HarmonicFill, ReproducesAPlaneAcrossAHole) {
   const std::vector<GridNode> holes{{1, 1}, {2, 1}, {3, 1}, {1, 2}, {2, 2}, {3, 2}, {2, 3}, {3, 3}, {4, 3}};
   for (const GridNode& n : holes) grid.SetHeight(n.I, n.J, 1);  // the defect's near-zero values
   FillHarmonic(grid, holes);
-  for (const GridNode& n : holes) EXPECT_NEAR(grid.Height(n.I, n.J), 100 + 10 * n.I + 20 * n.J, 1e-6) << n.I << ", " << n.J;
+  for (const GridNode& n : holes)
+    EXPECT_NEAR(grid.Height(n.I, n.J), 100 + 10 * n.I + 20 * n.J, 1e-6) << n.I << ", " << n.J;
 }
 
 TEST(HarmonicFill, WeighsNeighboursByTheirDistanceOnTheGround) {
   // At 60 N a degree of longitude is half as long as one of latitude: the east and west
   // neighbours are twice as near, and weigh four times as much.
-  ReliefGrid grid = GridOf({{300, 300, 300, 300}, {300, 200, 300, 300}, {100, 0, 100, 300}, {300, 200, 300, 300}}, 59.5);
+  ReliefGrid grid =
+      GridOf({{300, 300, 300, 300}, {300, 200, 300, 300}, {100, 0, 100, 300}, {300, 200, 300, 300}}, 59.5);
   FillHarmonic(grid, {{1, 1}});
   EXPECT_NEAR(grid.Height(1, 1), (4 * 100 + 4 * 100 + 200 + 200) / 10.0, 1e-4);
 }
@@ -82,9 +84,11 @@ TEST_P(BadFills, AreRefusedByName) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadFills,
     ::testing::Values(
-        BadFill{"SurroundedBySea", {{0, 0}},
+        BadFill{"SurroundedBySea",
+                {{0, 0}},
                 "relief fill: hole nodes with no land node to fill them from: 1, the first at column 0, row 0"},
-        BadFill{"OnlyEachOtherAndTheSea", {{3, 1}, {1, 2}, {2, 2}},
+        BadFill{"OnlyEachOtherAndTheSea",
+                {{3, 1}, {1, 2}, {2, 2}},
                 "relief fill: hole nodes with no land node to fill them from: 2, the first at column 1, row 2"},
         BadFill{"OffTheGrid", {{1, 1}, {5, 0}}, "relief fill: column 5, row 0 is off the grid"},
         BadFill{"GivenTwice", {{1, 1}, {1, 1}}, "relief fill: column 1, row 1 given twice"}),

@@ -47,8 +47,8 @@ TEST(IdData, TerrainHasTheCarriedScale) {
   for (const TerrainVertexRecord& v : scene.Stored) {
     box.Add(v.X, v.Y, v.Z);
     colours.insert(v.Colour);
-    const double length = std::sqrt(double(v.NormalX) * v.NormalX + double(v.NormalY) * v.NormalY +
-                                    double(v.NormalZ) * v.NormalZ);
+    const double length =
+        std::sqrt(double(v.NormalX) * v.NormalX + double(v.NormalY) * v.NormalY + double(v.NormalZ) * v.NormalZ);
     notUnit += std::fabs(length - 1.0) > 1e-5;
     notUp += !(v.NormalZ > 0);
   }
@@ -87,9 +87,12 @@ TEST(IdData, OverlaysAreBlueUnstippledFillsAndLineStripsOnTheTerrain) {
   for (const DrawnPart& part : BuiltScene().Layers.at(0).Parts) {
     EXPECT_EQ(part.Colour, 0xB44000u) << "colour (0, 64, 180)";
     EXPECT_FALSE(part.Stipple);
-    if (part.Primitive == GL_TRIANGLES) ++fills;
-    else if (part.Primitive == GL_LINE_STRIP) ++lines;
-    else ++others;
+    if (part.Primitive == GL_TRIANGLES)
+      ++fills;
+    else if (part.Primitive == GL_LINE_STRIP)
+      ++lines;
+    else
+      ++others;
     for (const blob::Vec3& v : part.Vertices) overlay.Add(v.X, v.Y, v.Z);
   }
   EXPECT_GE(fills, 5u) << "GSHHG's lakes in Bulgaria: the larger reservoirs and coastal lakes";
@@ -118,7 +121,8 @@ TEST(IdData, LakesAreStyledShapesOfUnstyledParts) {
 
 TEST(IdData, RiversAreOneUnstyledShapeOfStyledLineStrips) {
   const std::vector<blob::Shape>& shapes = BuiltRecords().Scene.Layers.at(0).Shapes;
-  const auto unstyled = std::count_if(shapes.begin(), shapes.end(), [](const blob::Shape& s) { return s.ShapeStyle.Flags == 0; });
+  const auto unstyled =
+      std::count_if(shapes.begin(), shapes.end(), [](const blob::Shape& s) { return s.ShapeStyle.Flags == 0; });
   ASSERT_EQ(unstyled, 1);
   ASSERT_EQ(shapes.back().ShapeStyle.Flags, 0) << "rivers come last, drawn over the lakes";
   const std::regex length("[0-9]+,[0-9][0-9]");

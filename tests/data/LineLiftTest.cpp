@@ -34,7 +34,8 @@ std::string RampGrid() {
 class RampTerrain : public ::testing::Test {
  protected:
   RampTerrain()
-      : Grid(ReliefGrid::Parse(RampGrid(), "ramp")), Relief(Grid),
+      : Grid(ReliefGrid::Parse(RampGrid(), "ramp")),
+        Relief(Grid),
         Mesh(Relief, {Project({24.9, 42.4}), Project({25.7, 42.4}), Project({25.7, 43.0}), Project({24.9, 43.0})}),
         Surface(Corners()) {}
 
@@ -108,7 +109,10 @@ constexpr double G = kLineLiftGradient;
 INSTANTIATE_TEST_SUITE_P(
     Cases, LiftAlongStrip,
     ::testing::Values(Spread{"Even", 0.1, {0.004, 0.004, 0.004}, {0.004, 0.004, 0.004}},
-                      Spread{"PeakSpreadsBothWays", 0.1, {0.004, 0.004, 0.02, 0.004}, {0.02 - 0.2 * G, 0.02 - 0.1 * G, 0.02, 0.02 - 0.1 * G}},
+                      Spread{"PeakSpreadsBothWays",
+                             0.1,
+                             {0.004, 0.004, 0.02, 0.004},
+                             {0.02 - 0.2 * G, 0.02 - 0.1 * G, 0.02, 0.02 - 0.1 * G}},
                       Spread{"PeakTooFarToMatter", 2.0, {0.004, 0.02, 0.004}, {0.004, 0.02, 0.004}},
                       Spread{"TwoPeaksTheHigherWins", 0.25, {0.012, 0.004, 0.02}, {0.012, 0.02 - 0.25 * G, 0.02}},
                       Spread{"TwoPoints", 0.01, {0.02, 0.004}, {0.02, 0.02 - 0.01 * G}}),

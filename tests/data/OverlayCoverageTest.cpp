@@ -85,32 +85,32 @@ TEST_P(OverlayCoverage, EveryWaterPixelDrawnAloneShowsInTheFullFrame) {
   if (fraction > kHiddenAllowed) {
     const x11test::RgbImage shown = ToImage(full), marked = ToImage(missing);
     ADD_FAILURE() << hidden << " of " << covered << " water pixels hidden by the terrain (marked white in the"
-                  << " expected image): " << ::testing::PrintToString(x11test::SaveFailureImages(
-                                                 std::string("coverage-") + GetParam().Name, shown, &marked));
+                  << " expected image): "
+                  << ::testing::PrintToString(
+                         x11test::SaveFailureImages(std::string("coverage-") + GetParam().Name, shown, &marked));
   }
 }
 
 // Rotations by a degree: (10, 0) and (10, 5) tilt about the screen's horizontal axis one way and
-// the other, (10, 1) turns about its vertical, (10, 2) spins about the map's height axis. Moves: (30, 2) zooms in by 0.1,
-// (30, 4) pans right by 0.2, (30, 0) pans up by 0.2.
-INSTANTIATE_TEST_SUITE_P(
-    FromAbove, OverlayCoverage,
-    ::testing::Values(ViewCase{"start", {}},
-                      // Spun by 45 degrees: rivers cross the pixel grid at other angles.
-                      ViewCase{"spun", {{10, 2, 45}}},
-                      // The Struma valley in the south-west, from half the distance.
-                      ViewCase{"zoomed", {{30, 2, 60}, {30, 4, 29}, {30, 0, 17}}},
-                      // A third of the distance over the Iskar gorge, spun by 30 degrees.
-                      ViewCase{"near-spun", {{30, 2, 80}, {10, 2, 30}, {30, 4, 25}, {30, 0, 8}}},
-                      // Slightly tilted: the north edge away from the eye, then the south edge
-                      // away and the map turned a little about the screen's vertical.
-                      ViewCase{"tilted", {{10, 0, 10}}},
-                      ViewCase{"tilted-turned", {{10, 5, 8}, {10, 1, 8}}}),
-    [](const ::testing::TestParamInfo<ViewCase>& info) {
-      std::string name = info.param.Name;
-      for (char& c : name)
-        if (c == '-') c = '_';
-      return name;
-    });
+// the other, (10, 1) turns about its vertical, (10, 2) spins about the map's height axis. Moves: (30, 2) zooms in by
+// 0.1, (30, 4) pans right by 0.2, (30, 0) pans up by 0.2.
+INSTANTIATE_TEST_SUITE_P(FromAbove, OverlayCoverage,
+                         ::testing::Values(ViewCase{"start", {}},
+                                           // Spun by 45 degrees: rivers cross the pixel grid at other angles.
+                                           ViewCase{"spun", {{10, 2, 45}}},
+                                           // The Struma valley in the south-west, from half the distance.
+                                           ViewCase{"zoomed", {{30, 2, 60}, {30, 4, 29}, {30, 0, 17}}},
+                                           // A third of the distance over the Iskar gorge, spun by 30 degrees.
+                                           ViewCase{"near-spun", {{30, 2, 80}, {10, 2, 30}, {30, 4, 25}, {30, 0, 8}}},
+                                           // Slightly tilted: the north edge away from the eye, then the south edge
+                                           // away and the map turned a little about the screen's vertical.
+                                           ViewCase{"tilted", {{10, 0, 10}}},
+                                           ViewCase{"tilted-turned", {{10, 5, 8}, {10, 1, 8}}}),
+                         [](const ::testing::TestParamInfo<ViewCase>& info) {
+                           std::string name = info.param.Name;
+                           for (char& c : name)
+                             if (c == '-') c = '_';
+                           return name;
+                         });
 
 }  // namespace

@@ -32,7 +32,8 @@ class Cursor {
   std::size_t Count(const char* what, std::size_t recordBytes) {
     const std::int32_t n = Int(what);
     if (n <= 0) return 0;
-    if (static_cast<std::size_t>(n) > Left() / recordBytes) throw BlobFormatError(std::string(what) + " exceeds the data");
+    if (static_cast<std::size_t>(n) > Left() / recordBytes)
+      throw BlobFormatError(std::string(what) + " exceeds the data");
     return static_cast<std::size_t>(n);
   }
   std::size_t At() const { return FAt; }

@@ -7,8 +7,8 @@
 
 #include "tests/e2e/ViewerSession.h"
 #include "tests/support/x11/ImageCompare.h"
-#include "tools/artgen/PictureTable.h"
 #include "toolkit/Exception.h"
+#include "tools/artgen/PictureTable.h"
 
 namespace e2e {
 
@@ -34,9 +34,8 @@ tk::TBitmap ReadBmp(const std::string& path) {
 }  // namespace
 
 const std::vector<std::string> kButtons = {
-    "Image1Top",    "Image1Left",      "Image1CenterTop",    "Image1CenterBottom", "Image1Right",
-    "Image1Bottom", "Image2Center",    "Image3Top",          "Image3Left",         "Image3CenterTop",
-    "Image3CenterBottom", "Image3Right", "Image3Bottom"};
+    "Image1Top", "Image1Left", "Image1CenterTop", "Image1CenterBottom", "Image1Right", "Image1Bottom", "Image2Center",
+    "Image3Top", "Image3Left", "Image3CenterTop", "Image3CenterBottom", "Image3Right", "Image3Bottom"};
 
 ToolbarPictures::ToolbarPictures() {
   // The design table the pictures were cut along; the window must put each picture there.

@@ -50,7 +50,7 @@ class ToolbarPictures {
   const tk::TBitmap& Picture(std::string_view picture) const;
   // The first picture (or the background) that differs, with how it differs; nothing when all agree.
   std::optional<std::pair<tk::TRect, std::string>> FirstDifference(const x11test::RgbImage& shot,
-                                                                    const x11test::RgbImage& expected) const;
+                                                                   const x11test::RgbImage& expected) const;
 
   std::vector<Place> FPlaces;  // creation order: later ones lie above earlier ones
   std::map<std::string, tk::TBitmap, std::less<>> FBitmaps;

@@ -49,8 +49,8 @@ x11test::RgbImage ViewerTest::CaptureComplete(bool& settled) {
 void ViewerTest::LeaveButtons() {
   FViewer->MovePointer(Pictures().Centre("ImageLogo", FClient.Width));
   bool unlit = false;
-  const x11test::RgbImage shot = WaitForPicture([&](const auto& s) { return Pictures().LitButton(s) == ""; }, unlit,
-                                                kPointerTimeout);
+  const x11test::RgbImage shot =
+      WaitForPicture([&](const auto& s) { return Pictures().LitButton(s) == ""; }, unlit, kPointerTimeout);
   ASSERT_TRUE(unlit) << Pictures().Shows(shot, "", "leaving").message();
 }
 
@@ -89,8 +89,8 @@ void ViewerTest::Hold(const std::string& button, std::chrono::milliseconds atLea
   ASSERT_TRUE(lit) << button << " did not light again after the release";
 }
 
-x11test::RgbImage ViewerTest::WaitForPicture(const std::function<bool(const x11test::RgbImage&)>& condition,
-                                             bool& met, std::chrono::milliseconds timeout) {
+x11test::RgbImage ViewerTest::WaitForPicture(const std::function<bool(const x11test::RgbImage&)>& condition, bool& met,
+                                             std::chrono::milliseconds timeout) {
   x11test::RgbImage shot;
   met = x11test::WaitUntil(
       [&] {

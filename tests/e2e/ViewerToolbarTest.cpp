@@ -50,8 +50,8 @@ struct Neighbours {
 
 TEST_F(ViewerToolbarTest, MovingOntoANeighbourNeverShowsTwoButtonsLit) {
   const Neighbours pairs[] = {
-      {"Image3Left", "Image3CenterTop"},   {"Image3CenterTop", "Image3CenterBottom"},
-      {"Image3CenterBottom", "Image3Right"}, {"Image1Left", "Image1CenterTop"},
+      {"Image3Left", "Image3CenterTop"},      {"Image3CenterTop", "Image3CenterBottom"},
+      {"Image3CenterBottom", "Image3Right"},  {"Image1Left", "Image1CenterTop"},
       {"Image1CenterBottom", "Image1Bottom"}, {"Image2Center", "Image3Left"},
   };
   for (const Neighbours& pair : pairs) {
@@ -146,9 +146,12 @@ TEST_F(ViewerToolbarTest, ResetBringsBackTheFirstFrameAndADoubleClickActsOnce) {
 TEST_F(ViewerToolbarTest, NothingChangesWhileThePointerIsOffTheButtons) {
   const int w = FClient.Width, h = FClient.Height;
   const tk::TPoint spots[] = {
-      Pictures().Centre("ImageLogo", w),      Pictures().Centre("Image1TopLeft", w),
-      Pictures().Centre("Image1BottomRight", w), Pictures().Centre("Image3RightBottom", w),
-      {105, 44} /* background between the logo and the pads */, {w / 2, h / 2} /* the map */,
+      Pictures().Centre("ImageLogo", w),
+      Pictures().Centre("Image1TopLeft", w),
+      Pictures().Centre("Image1BottomRight", w),
+      Pictures().Centre("Image3RightBottom", w),
+      {105, 44} /* background between the logo and the pads */,
+      {w / 2, h / 2} /* the map */,
       {3, h - 3} /* the display's corner */,
   };
   for (const tk::TPoint& spot : spots) {

@@ -19,9 +19,9 @@ constexpr std::int32_t kMaxCount = std::numeric_limits<std::int32_t>::max();
 struct FormatCase {
   const char* Name;
   std::function<std::vector<std::uint8_t>()> Make;
-  std::string Error;             // empty: loads
+  std::string Error;                // empty: loads
   std::vector<std::string> Layers;  // names of the layers in the result
-  std::size_t End;               // where reading stopped
+  std::size_t End;                  // where reading stopped
   friend void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.Name; }
 };
 
@@ -35,43 +35,66 @@ std::vector<std::uint8_t> Written(const std::function<void(BlobWriter&)>& write)
 const FormatCase kCases[] = {
     {"SmallestBlob", [] { return Hex("00 00 00 00 07 00 00 00 2D 2D 45 4E 44 2D 2D"); }, "", {}, 15},
     {"BytesAfterTheTerminatorAreNeverRead",
-     [] { return Hex("00 00 00 00 07 00 00 00 2D 2D 45 4E 44 2D 2D FF FF FF"); }, "", {}, 15},
+     [] { return Hex("00 00 00 00 07 00 00 00 2D 2D 45 4E 44 2D 2D FF FF FF"); },
+     "",
+     {},
+     15},
     {"TerminatorPaddedWithZeroBytesEndsTheList",
-     [] { return Written([](BlobWriter& w) { w.Int(0), w.String(std::string("--END--\0\0", 9)); }); }, "", {}, 17},
+     [] { return Written([](BlobWriter& w) { w.Int(0), w.String(std::string("--END--\0\0", 9)); }); },
+     "",
+     {},
+     17},
     {"LongerNameIsALayer",
      [] {
        blob::Scene s;
        s.Layers.push_back({"--END--x", 1, 0, {}});
        return blob::WriteScene(s);
      },
-     "", {"--END--x"}, kWholeBlob},
+     "",
+     {"--END--x"},
+     kWholeBlob},
     {"MissingTerminatorFailsAfterTheLastLayer",
-     [] { return blob::WriteScene({{}, {{"a", 1, 0, {}}, {"b", 1, 0, {}}}, false}); }, "ReadInt", {"a", "b"},
+     [] {
+       return blob::WriteScene({{}, {{"a", 1, 0, {}}, {"b", 1, 0, {}}}, false});
+     },
+     "ReadInt",
+     {"a", "b"},
      kWholeBlob},
     {"NegativeCountsMeanNone",
      [] {
        return Written([](BlobWriter& w) {
-         w.Int(-3);                                  // terrain objects
+         w.Int(-3);                                      // terrain objects
          w.String("neg"), w.Int(1), w.Int(0), w.Int(2);  // layer with two shapes
-         w.Int(0), w.Int(-1);                        // shape: no style, -1 parts
-         w.Int(0), w.Int(1);                         // shape: no style, one part
-         w.Int(0x40), w.String("NAM"), w.Int(-5);    // part style: attribute block of -5 pairs
-         w.Int(-4);                                  // vertices
+         w.Int(0), w.Int(-1);                            // shape: no style, -1 parts
+         w.Int(0), w.Int(1);                             // shape: no style, one part
+         w.Int(0x40), w.String("NAM"), w.Int(-5);        // part style: attribute block of -5 pairs
+         w.Int(-4);                                      // vertices
          w.String("--END--");
        });
      },
-     "", {"neg"}, kWholeBlob},
+     "",
+     {"neg"},
+     kWholeBlob},
     {"NegativeTriangleCountMeansNone",
-     [] { return Written([](BlobWriter& w) { w.Int(1), w.Int(4), w.Int(-2), w.String("--END--"); }); }, "", {},
+     [] { return Written([](BlobWriter& w) { w.Int(1), w.Int(4), w.Int(-2), w.String("--END--"); }); },
+     "",
+     {},
      kWholeBlob},
     {"HugeTriangleCountFailsAtTheDataEnd",
-     [] { return Hex("01 00 00 00 04 00 00 00 FF FF FF 7F 00 00 00"); }, "Float", {}, 15},
+     [] { return Hex("01 00 00 00 04 00 00 00 FF FF FF 7F 00 00 00"); },
+     "Float",
+     {},
+     15},
     {"HugeObjectCountFailsAtTheDataEnd",
      [] { return Written([](BlobWriter& w) { w.Int(kMaxCount), w.Int(4), w.Int(0), w.Int(4), w.Int(0); }); },
-     "ReadInt", {}, kWholeBlob},
+     "ReadInt",
+     {},
+     kWholeBlob},
     {"HugeShapeCountFailsAtTheDataEnd",
      [] { return Written([](BlobWriter& w) { w.Int(0), w.String("L"), w.Int(1), w.Int(0), w.Int(kMaxCount); }); },
-     "ReadInt", {}, kWholeBlob},
+     "ReadInt",
+     {},
+     kWholeBlob},
     {"HugePairCountFailsAtTheDataEnd",
      [] {
        return Written([](BlobWriter& w) {
@@ -79,7 +102,9 @@ const FormatCase kCases[] = {
          w.Int(0x40), w.String("NAM"), w.Int(kMaxCount), w.String("k"), w.String("v");
        });
      },
-     "ReadInt", {}, kWholeBlob},
+     "ReadInt",
+     {},
+     kWholeBlob},
     {"HugeVertexCountFailsAtTheDataEnd",
      [] {
        return Written([](BlobWriter& w) {
@@ -87,9 +112,13 @@ const FormatCase kCases[] = {
          w.Int(0), w.Int(1), w.Int(0), w.Int(kMaxCount), w.Float(1), w.Float(2);
        });
      },
-     "Float", {}, kWholeBlob},
+     "Float",
+     {},
+     kWholeBlob},
     {"HugeStringLengthFailsAsString",
-     [] { return Written([](BlobWriter& w) { w.Int(0), w.Int(kMaxCount), w.Raw("--END--"); }); }, "ReadString", {},
+     [] { return Written([](BlobWriter& w) { w.Int(0), w.Int(kMaxCount), w.Raw("--END--"); }); },
+     "ReadString",
+     {},
      kWholeBlob},
 };
 

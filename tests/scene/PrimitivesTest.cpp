@@ -45,27 +45,38 @@ std::string Perform(BinaryImport& reader, Op op) {
   return "?";
 }
 
-
 const PrimitiveCase kCases[] = {
     {"IntOne", "01 00 00 00", {{Op::Int, "1"}}, 4, false},
     {"IntMinusOne", "FF FF FF FF", {{Op::Int, "-1"}}, 4, false},
     {"FloatOne", "00 00 80 3F", {{Op::Float, "1"}}, 4, false},
     {"IntEndingOnLastByte", "2A 00 00 00", {{Op::Int, "42"}}, 4, false},
-    {"IntWithThreeLeftThenEveryReadFails", "01 02 03",
-     {{Op::Int, "!ReadInt"}, {Op::Int, "!ReadInt"}, {Op::Float, "!Float"}, {Op::String, "!ReadInt"}}, 3, true},
+    {"IntWithThreeLeftThenEveryReadFails",
+     "01 02 03",
+     {{Op::Int, "!ReadInt"}, {Op::Int, "!ReadInt"}, {Op::Float, "!Float"}, {Op::String, "!ReadInt"}},
+     3,
+     true},
     {"FloatCutShort", "00 00 80", {{Op::Float, "!Float"}}, 3, true},
     {"EmptyStringConsumesOnlyItsLength", "00 00 00 00 07 00 00 00", {{Op::String, ""}, {Op::Int, "7"}}, 8, false},
     {"NegativeLengthIsEmpty", "FF FF FF FF 07 00 00 00", {{Op::String, ""}, {Op::Int, "7"}}, 8, false},
     {"MostNegativeLengthIsEmpty", "00 00 00 80", {{Op::String, ""}}, 4, false},
-    {"TextStopsAtFirstZeroButAllBytesGo", "05 00 00 00 61 62 00 63 64 01 00 00 00",
-     {{Op::String, "ab"}, {Op::Int, "1"}}, 13, false},
+    {"TextStopsAtFirstZeroButAllBytesGo",
+     "05 00 00 00 61 62 00 63 64 01 00 00 00",
+     {{Op::String, "ab"}, {Op::Int, "1"}},
+     13,
+     false},
     {"StringWithoutZeroIsWhole", "03 00 00 00 61 62 63", {{Op::String, "abc"}}, 7, false},
-    {"LengthBeyondDataFailsAsString", "0A 00 00 00 61 62 63 64 65 66",
-     {{Op::String, "!ReadString"}, {Op::Int, "!ReadInt"}}, 10, true},
+    {"LengthBeyondDataFailsAsString",
+     "0A 00 00 00 61 62 63 64 65 66",
+     {{Op::String, "!ReadString"}, {Op::Int, "!ReadInt"}},
+     10,
+     true},
     {"StringAtEndOfData", "", {{Op::String, "!ReadInt"}}, 0, true},
     {"StringCutInItsLength", "05 00", {{Op::String, "!ReadInt"}}, 2, true},
-    {"HugeLengthInFifteenBytes", "FF FF FF 7F 00 00 00 00 00 00 00 00 00 00 00",
-     {{Op::String, "!ReadString"}}, 15, true},
+    {"HugeLengthInFifteenBytes",
+     "FF FF FF 7F 00 00 00 00 00 00 00 00 00 00 00",
+     {{Op::String, "!ReadString"}},
+     15,
+     true},
 };
 
 class PrimitivesTest : public testing::TestWithParam<PrimitiveCase> {};

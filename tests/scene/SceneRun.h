@@ -22,8 +22,8 @@ class SceneRun {
 
   glrec::Recorder Recorder;
   PtrArray<Layer> Layers;
-  std::string Error;             // the std::invalid_argument message; empty when it loaded
-  std::size_t End = 0;           // stream position when the compile ended
+  std::string Error;    // the std::invalid_argument message; empty when it loaded
+  std::size_t End = 0;  // stream position when the compile ended
   const Layer* CurrentLayer = nullptr;
 };
 

@@ -27,12 +27,18 @@ struct Fixture {
     w.Int(2);
     w.Write(ObjectOf(4, {v, v, v}));
     w.Write(ObjectOf(4, {v, v, v, v, v, v}));
-    w.Write(blob::LayerRecord{"water", 1, 16711680,
-                              {ShapeOf(StyleOf(0x65, kBlue, named), {PartOf(StyleOf(0), {{1, 2, 3}, {4, 5, 6}}), PartOf()})}});
+    w.Write(blob::LayerRecord{
+        "water",
+        1,
+        16711680,
+        {ShapeOf(StyleOf(0x65, kBlue, named), {PartOf(StyleOf(0), {{1, 2, 3}, {4, 5, 6}}), PartOf()})}});
     LayerEnds.push_back(w.Bytes().size());
     w.Write(blob::LayerRecord{
-        "roads", 1, 0,
-        {ShapeOf(StyleOf(0), {PartOf(StyleOf(0x72, kRed, {"NAM", {{"NAM", "A1"}}}), {{7, 8, 9}}), PartOf(StyleOf(0x40, 0, named))}),
+        "roads",
+        1,
+        0,
+        {ShapeOf(StyleOf(0),
+                 {PartOf(StyleOf(0x72, kRed, {"NAM", {{"NAM", "A1"}}}), {{7, 8, 9}}), PartOf(StyleOf(0x40, 0, named))}),
          ShapeOf(StyleOf(0x34, kGreen), {PartOf(StyleOf(0), {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}})})}});
     LayerEnds.push_back(w.Bytes().size());
     w.String(blob::kTerminator);

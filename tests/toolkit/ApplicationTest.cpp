@@ -155,7 +155,9 @@ TEST(ApplicationLifetimeTest, BackendIsNeededBeforeWindowsAndShownExceptionsFall
 class TNoisyForm : public tk::TForm {
  public:
   explicit TNoisyForm(tk::TComponent* owner) : TForm(owner) { Handle(); }
-  ~TNoisyForm() override { std::fprintf(stderr, "form destroyed, backend %s\n", tk::Application->Initialized() ? "up" : "gone"); }
+  ~TNoisyForm() override {
+    std::fprintf(stderr, "form destroyed, backend %s\n", tk::Application->Initialized() ? "up" : "gone");
+  }
 };
 
 struct TExitReporter {

@@ -79,7 +79,7 @@ TEST_F(ControlLifetimeTest, WindowedControlDestroysItsChildrensNativeWindowsThen
   Screen.ClearLog();
   delete &Panel;  // owned by the form: its children go with the form, not with it
   EXPECT_EQ(Screen.Log(), (std::vector<std::string>{"DestroyWindow(" + std::to_string(innerWindow) + ")",
-                                                   "DestroyWindow(" + std::to_string(panelWindow) + ")"}));
+                                                    "DestroyWindow(" + std::to_string(panelWindow) + ")"}));
   EXPECT_EQ(inner.Parent(), nullptr);
   EXPECT_FALSE(inner.HandleAllocated());
   EXPECT_EQ(Screen.Window(panelWindow), nullptr);

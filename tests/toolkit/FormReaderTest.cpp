@@ -75,7 +75,7 @@ TEST_F(FormReaderTest, DescriptionBuildsBindsAndLaysOutTheForm) {
   EXPECT_EQ(form.Display->BoundsRect(), TRect::FromBounds(0, 20, 200, 80));
   EXPECT_EQ(form.Display->Color(), 0x102030u);
   EXPECT_EQ(form.Display->BevelOuter(), tk::bvLowered);
-  EXPECT_EQ(form.Toolbar->Color(), tk::clBtnFace);  // the form's
+  EXPECT_EQ(form.Toolbar->Color(), tk::clBtnFace);                    // the form's
   EXPECT_EQ(form.Logo->BoundsRect(), TRect::FromBounds(2, 2, 3, 2));  // the picture's size
   EXPECT_EQ(form.Logo->Picture().Pixel(2, 1), 0xFF0000u);
   EXPECT_EQ(form.Button->Cursor(), tk::crHandPoint);
@@ -132,7 +132,8 @@ TEST_F(FormReaderTest, ErrorsNameTheResourceAndTheLine) {
       {head + "  Width = \"wide\"\nend\n", "TTESTFORM:2: property \"Width\" needs an integer"},
       {head + "  Width = 40000\nend\n", "TTESTFORM:2: property \"Width\" value 40000 is out of range 0..32767"},
       {head + "  Left = 99999999999\nend\n", "TTESTFORM:2: number out of range"},
-      {head + "  Color = 0x1000000\nend\n", "TTESTFORM:2: property \"Color\" value 16777216 is out of range 0..16777215"},
+      {head + "  Color = 0x1000000\nend\n",
+       "TTESTFORM:2: property \"Color\" value 16777216 is out of range 0..16777215"},
       {head + "  object Button: TImage\n    Anchors = [akTop, akMiddle]\n  end\nend\n",
        "TTESTFORM:3: unknown value \"akMiddle\" of property \"Anchors\""},
       {head + "  object Button: TImage\n    Anchors = akTop\n  end\nend\n",
@@ -156,11 +157,11 @@ TEST_F(FormReaderTest, ErrorsNameTheResourceAndTheLine) {
 
 TEST_F(FormReaderTest, WhatTheGrammarAllows) {
   const std::string cases[] = {
-      "object TestForm: TTestForm\r\n  Width = 300\r\nend\r\n",                 // CRLF lines
+      "object TestForm: TTestForm\r\n  Width = 300\r\nend\r\n",                   // CRLF lines
       "  object   TestForm :TTestForm   # a comment\nend # another\n\n# tail\n",  // free spacing
       "object TestForm: TTestForm\n  Color = 0x00FF00\n  Caption = \"say \\\"hi\\\" \\\\ #\"\nend\n",
       "object TestForm: TTestForm\n  object Button: TImage\n    Anchors = []\n  end\nend\n",
-      "object TestForm: TTestForm\n  Left = -20\nend",                             // no final newline
+      "object TestForm: TTestForm\n  Left = -20\nend",  // no final newline
   };
   for (const std::string& text : cases) EXPECT_EQ(ErrorOf(text), "") << text;
   TTestForm form(nullptr);

@@ -31,20 +31,69 @@ TEST_F(HeadlessBackendTest, PointerEventsGoWhereAnXServerWouldSendThem) {
   };
   using B = tk::THeadlessBackend;
   const Step steps[] = {
-      {"move over Left", [](B& b) { b.MovePointer({110, 110}); }, true, &HeadlessBackendTest::Left, {10, 10}, 0},
+      {"move over Left",
+       [](B& b) {
+         b.MovePointer({110, 110});
+       },
+       true,
+       &HeadlessBackendTest::Left,
+       {10, 10},
+       0},
       {"press there", [](B& b) { b.Press(); }, true, &HeadlessBackendTest::Left, {10, 10}, 0},
-      {"held, over Right", [](B& b) { b.MovePointer({210, 110}); }, true, &HeadlessBackendTest::Left, {110, 10},
+      {"held, over Right",
+       [](B& b) {
+         b.MovePointer({210, 110});
+       },
+       true,
+       &HeadlessBackendTest::Left,
+       {110, 10},
        tk::ssLeft},
-      {"held, off every window", [](B& b) { b.MovePointer({5, 5}); }, true, &HeadlessBackendTest::Left, {-95, -95},
+      {"held, off every window",
+       [](B& b) {
+         b.MovePointer({5, 5});
+       },
+       true,
+       &HeadlessBackendTest::Left,
+       {-95, -95},
        tk::ssLeft},
       {"released there", [](B& b) { b.Release(); }, true, &HeadlessBackendTest::Left, {-95, -95}, tk::ssLeft},
-      {"move off every window", [](B& b) { b.MovePointer({6, 6}); }, false, nullptr, {}, 0},
+      {"move off every window",
+       [](B& b) {
+         b.MovePointer({6, 6});
+       },
+       false,
+       nullptr,
+       {},
+       0},
       {"press on the desktop", [](B& b) { b.Press(tk::mbRight); }, false, nullptr, {}, 0},
-      {"held from the desktop, over Left", [](B& b) { b.MovePointer({110, 110}); }, false, nullptr, {}, 0},
-      {"grabbed by Top, over Right", [](B& b) { b.Release(tk::mbRight); b.GrabPointer(1); b.MovePointer({210, 110}); },
-       true, &HeadlessBackendTest::Top, {110, 10}, 0},
-      {"grab released while held", [](B& b) { b.Press(); b.UngrabPointer(); b.MovePointer({110, 110}); }, true,
-       &HeadlessBackendTest::Left, {10, 10}, tk::ssLeft},
+      {"held from the desktop, over Left",
+       [](B& b) {
+         b.MovePointer({110, 110});
+       },
+       false,
+       nullptr,
+       {},
+       0},
+      {"grabbed by Top, over Right",
+       [](B& b) {
+         b.Release(tk::mbRight);
+         b.GrabPointer(1);
+         b.MovePointer({210, 110});
+       },
+       true,
+       &HeadlessBackendTest::Top,
+       {110, 10},
+       0},
+      {"grab released while held",
+       [](B& b) {
+         b.Press();
+         b.UngrabPointer();
+         b.MovePointer({110, 110});
+       },
+       true,
+       &HeadlessBackendTest::Left,
+       {10, 10},
+       tk::ssLeft},
   };
   ASSERT_EQ(Top, 1u);
   for (const Step& s : steps) {
@@ -99,7 +148,8 @@ class HeadlessGLTest : public ToolkitTest {};
 TEST_F(HeadlessGLTest, PixelFormatIsSetOncePerWindowAndSwapsAreCounted) {
   tk::TForm& form = NewForm(100, 100);
   auto& panel = Add<tk::TPanel>(form, "GL", TRect::FromBounds(0, 0, 50, 50));
-  const tk::TPixelFormatDescriptor request{.nSize = 40, .nVersion = 1, .dwFlags = 0x25, .cColorBits = 24, .cDepthBits = 32};
+  const tk::TPixelFormatDescriptor request{
+      .nSize = 40, .nVersion = 1, .dwFlags = 0x25, .cColorBits = 24, .cDepthBits = 32};
   const tk::TDCHandle dc = tk::GetDC(panel);
   ASSERT_NE(dc, 0u);
   EXPECT_TRUE(panel.HandleAllocated());  // made on demand, with the form's

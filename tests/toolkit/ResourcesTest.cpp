@@ -8,7 +8,9 @@
 namespace toolkit_test {
 namespace {
 
-std::string Text(std::span<const std::uint8_t> bytes) { return {reinterpret_cast<const char*>(bytes.data()), bytes.size()}; }
+std::string Text(std::span<const std::uint8_t> bytes) {
+  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
 
 TEST(ResourcesTest, FindsByExactNameAndType) {
   struct Case {

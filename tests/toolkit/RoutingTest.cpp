@@ -51,9 +51,9 @@ TEST_F(RoutingTest, CapturedControlGetsEveryMoveInItsOwnCoordinatesEvenWhenHidde
     const char* Expected;
   };
   const Case cases[] = {
-      {{15, 15}, false, "move A 5,5"},     {{15, 15}, true, "move A 5,5"},
-      {{5, 4}, true, "move A -5,-6"},      {{60, 15}, true, "move A 50,5"},  // over B
-      {{30, 30}, true, "move A 20,20"},    {{195, 95}, false, "move A 185,85"},
+      {{15, 15}, false, "move A 5,5"},  {{15, 15}, true, "move A 5,5"},
+      {{5, 4}, true, "move A -5,-6"},   {{60, 15}, true, "move A 50,5"},  // over B
+      {{30, 30}, true, "move A 20,20"}, {{195, 95}, false, "move A 185,85"},
   };
   tk::SetCaptureControl(&A);
   for (const Case& c : cases) {
@@ -100,7 +100,7 @@ TEST_F(RoutingTest, WithoutCaptureTheTopmostVisibleControlUnderThePointerGetsThe
 TEST_F(RoutingTest, ReleaseClicksOnlyInsideTheControlThePressBeganOn) {
   struct Case {
     const char* Name;
-    tk::TPoint Release;                    // in A's coordinates
+    tk::TPoint Release;                         // in A's coordinates
     std::function<void(RoutingTest&)> Between;  // what the program does while the button is down
     Events Expected;
   };
@@ -110,11 +110,17 @@ TEST_F(RoutingTest, ReleaseClicksOnlyInsideTheControlThePressBeganOn) {
       {"right edge line", {20, 5}, nullptr, {"down A left 5,5", "up A left 20,5"}},
       {"bottom edge line", {5, 20}, nullptr, {"down A left 5,5", "up A left 5,20"}},
       {"over B, A keeps the capture", {45, 5}, nullptr, {"down A left 5,5", "up A left 45,5"}},
-      {"capture moved to B", {45, 5}, [](RoutingTest& t) { tk::SetCaptureControl(&t.B); },
+      {"capture moved to B",
+       {45, 5},
+       [](RoutingTest& t) { tk::SetCaptureControl(&t.B); },
        {"down A left 5,5", "up B left 5,5"}},
-      {"capture released, back on A", {6, 6}, [](RoutingTest&) { tk::ReleaseCapture(); },
+      {"capture released, back on A",
+       {6, 6},
+       [](RoutingTest&) { tk::ReleaseCapture(); },
        {"down A left 5,5", "click A", "up A left 6,6"}},
-      {"capture released, released over B", {45, 5}, [](RoutingTest&) { tk::ReleaseCapture(); },
+      {"capture released, released over B",
+       {45, 5},
+       [](RoutingTest&) { tk::ReleaseCapture(); },
        {"down A left 5,5", "up B left 5,5"}},
   };
   for (const Case& c : cases) {
@@ -137,9 +143,8 @@ TEST_F(RoutingTest, SecondPressCloseInTimeAndPlaceIsADoubleClickWhoseReleaseDoes
     bool Double;
   };
   const Case cases[] = {
-      {100, 0, 0, false, true},  {500, 0, 0, false, true},   {501, 0, 0, false, false},
-      {100, 4, -4, false, true}, {100, 5, 0, false, false},  {100, 0, 5, false, false},
-      {100, 0, 0, true, false},
+      {100, 0, 0, false, true},  {500, 0, 0, false, true},  {501, 0, 0, false, false}, {100, 4, -4, false, true},
+      {100, 5, 0, false, false}, {100, 0, 5, false, false}, {100, 0, 0, true, false},
   };
   for (const Case& c : cases) {
     Screen.Advance(1000);
@@ -152,9 +157,9 @@ TEST_F(RoutingTest, SecondPressCloseInTimeAndPlaceIsADoubleClickWhoseReleaseDoes
     Release(second, 5 + c.Dx, 5 + c.Dy);
     const std::string name = second.Name();
     const std::string at = std::to_string(5 + c.Dx) + "," + std::to_string(5 + c.Dy);
-    const Events expected = c.Double ? Events{"down " + name + " left " + at + " double", "up " + name + " left " + at}
-                                     : Events{"down " + name + " left " + at, "click " + name,
-                                              "up " + name + " left " + at};
+    const Events expected = c.Double
+                                ? Events{"down " + name + " left " + at + " double", "up " + name + " left " + at}
+                                : Events{"down " + name + " left " + at, "click " + name, "up " + name + " left " + at};
     EXPECT_EQ(Buttons(), expected) << c.DelayMs << " ms, " << c.Dx << "," << c.Dy << (c.OnB ? " on B" : "");
   }
 }
@@ -165,8 +170,8 @@ TEST_F(RoutingTest, ThirdPressStartsOver) {
     Release(A, 5, 5);
     Screen.Advance(100);
   }
-  EXPECT_EQ(Buttons(), (Events{"down A left 5,5", "click A", "up A left 5,5", "down A left 5,5 double",
-                               "up A left 5,5", "down A left 5,5", "click A", "up A left 5,5"}));
+  EXPECT_EQ(Buttons(), (Events{"down A left 5,5", "click A", "up A left 5,5", "down A left 5,5 double", "up A left 5,5",
+                               "down A left 5,5", "click A", "up A left 5,5"}));
 }
 
 TEST_F(RoutingTest, OtherButtonsRaiseDownAndUpWithoutCaptureOrClick) {

@@ -31,7 +31,7 @@ class ToolkitTest : public ::testing::Test {
   // A picture of one colour.
   tk::TImage& AddPicture(tk::TWinControl& parent, const char* name, tk::TRect bounds, tk::TColor colour);
 
-  tk::TPoint OnScreen(tk::TControl& control, int x, int y);    // from the control's coordinates
+  tk::TPoint OnScreen(tk::TControl& control, int x, int y);     // from the control's coordinates
   void MoveTo(tk::TControl& control, int x, int y);             // the pointer, then deliver
   tk::TColor ScreenPixel(tk::TControl& control, int x, int y);  // of the composed screen
 };

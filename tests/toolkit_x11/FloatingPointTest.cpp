@@ -56,7 +56,7 @@ TEST_P(FloatingPointTest, SetsTheMaskBitsAndKeepsTheRest) {
 const TCase kCases[] = {
     {"already masked (the defaults)", {0x037F, 0x1F80}},
     {"all unmasked", {0x0340, 0x0000}},
-    {"rounding and precision kept", {0x0C40, 0x6000}},               // x87: round toward zero, single precision
+    {"rounding and precision kept", {0x0C40, 0x6000}},                // x87: round toward zero, single precision
     {"some masked, some not", {0x0365, 0x0A80}},                      // invalid, divide, underflow, precision
     {"flush-to-zero and denormals-are-zero kept", {0x0340, 0x8040}},  // MXCSR FZ and DAZ
     {"sticky flags kept", {0x0340, 0x0021}},                          // MXCSR invalid and precision flags

@@ -48,8 +48,7 @@ TEST(ImageCompareTest, AFailureSavesTheImagesAndNamesThem) {
   const std::string message = result.message();
   EXPECT_NE(message.find("9 pixels differ"), std::string::npos) << message;
   for (const char* suffix : {"-sample-actual.png", "-sample-expected.png"}) {
-    const std::string path =
-        ArtifactDirectory() + "/ImageCompareTest.AFailureSavesTheImagesAndNamesThem" + suffix;
+    const std::string path = ArtifactDirectory() + "/ImageCompareTest.AFailureSavesTheImagesAndNamesThem" + suffix;
     EXPECT_NE(message.find(path), std::string::npos) << message;
     EXPECT_GT(std::filesystem::file_size(path), 0u);
     std::filesystem::remove(path);

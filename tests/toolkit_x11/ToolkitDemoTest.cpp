@@ -17,7 +17,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr const char* kCaption = "\xD0\x9F\xD1\x80\xD0\xBE\xD0\xB1\xD0\xB0: \xD0\xBA\xD0\xB0\xD1\x80\xD1\x82\xD0\xB8\xD0\xBD\xD0\xBA\xD0\xB8 \xD0\xB8 GL";
+constexpr const char* kCaption =
+    "\xD0\x9F\xD1\x80\xD0\xBE\xD0\xB1\xD0\xB0: \xD0\xBA\xD0\xB0\xD1\x80\xD1\x82\xD0\xB8\xD0\xBD\xD0\xBA\xD0\xB8 "
+    "\xD0\xB8 GL";
 constexpr TColor kBack = 0xE03030, kFront = 0x30C040, kGLClear = 0x3399CC;
 
 // The demo's layout, in its client area: a 100-row panel with the pictures, the GL panel below.

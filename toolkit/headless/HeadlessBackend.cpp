@@ -216,8 +216,8 @@ void THeadlessBackend::PutPixels(TNativeWindow window, const TBitmap& pixels, co
   if (!w) return;
   Record("PutPixels", {Id(window), area.Left, area.Top, area.Width(), area.Height()});
   ++w->PutCount;
-  const TRect r = area.Intersect({0, 0, pixels.Width(), pixels.Height()})
-                      .Intersect({0, 0, w->Pixels.Width(), w->Pixels.Height()});
+  const TRect r =
+      area.Intersect({0, 0, pixels.Width(), pixels.Height()}).Intersect({0, 0, w->Pixels.Width(), w->Pixels.Height()});
   for (int y = r.Top; y < r.Bottom; ++y) {
     for (int x = r.Left; x < r.Right; ++x) w->Pixels.SetPixel(x, y, pixels.Pixel(x, y));
   }

@@ -53,7 +53,7 @@ class THeadlessBackend : public IBackend {
   struct TWindow {
     TNativeWindow Parent = 0;
     std::vector<TNativeWindow> Children;  // in creation order, later ones on top
-    TRect Bounds;      // on the screen for a top-level window, else in the parent's client area
+    TRect Bounds;                         // on the screen for a top-level window, else in the parent's client area
     bool Mapped = false;
     TBitmap Pixels;    // the window's contents, at its size; black until something is put there
     int PutCount = 0;  // PutPixels calls on this window
@@ -63,7 +63,7 @@ class THeadlessBackend : public IBackend {
     TCursor Cursor = crDefault;
     int PixelFormat = 0;  // 0 until SetPixelFormat succeeds
   };
-  const TWindow* Window(TNativeWindow window) const;  // null for a window never made or destroyed
+  const TWindow* Window(TNativeWindow window) const;   // null for a window never made or destroyed
   std::vector<TNativeWindow> TopLevelWindows() const;  // live ones, in creation order
   bool Viewable(TNativeWindow window) const;           // mapped, and so are all its ancestors
   TPoint ScreenOrigin(TNativeWindow window) const;     // of its client area
@@ -85,8 +85,8 @@ class THeadlessBackend : public IBackend {
   // The user resizes a top-level window: it takes the size at once, whatever its limits (there is
   // no window manager to enforce them), and the core hears of it.
   void ResizeByUser(TNativeWindow window, int clientWidth, int clientHeight);
-  void RequestClose(TNativeWindow window);                 // WM_DELETE_WINDOW
-  void Expose(TNativeWindow window, const TRect& area);    // contents lost
+  void RequestClose(TNativeWindow window);               // WM_DELETE_WINDOW
+  void Expose(TNativeWindow window, const TRect& area);  // contents lost
 
   // --- Event queue and clock ---------------------------------------------------------------------
   // What waits for WaitEvents, as the core will hear it.
@@ -160,7 +160,7 @@ class THeadlessBackend : public IBackend {
  private:
   TWindow* Find(TNativeWindow window);
   void Place(TWindow& window, const TRect& bounds);  // keeps the contents' top-left part
-  TNativeWindow PointerWindow() const;  // where pointer events are reported now
+  TNativeWindow PointerWindow() const;               // where pointer events are reported now
   // Queues a pointer event where X would report it now, if anywhere.
   void QueuePointer(TQueuedEvent::TKind kind, TShiftState shift, TMouseButton button = mbLeft, bool down = false);
   void Deliver(const TQueuedEvent& e);
@@ -175,7 +175,7 @@ class THeadlessBackend : public IBackend {
   std::deque<TQueuedEvent> FQueue;
   std::int64_t FNow = 0;
   TPoint FPointer;
-  TShiftState FButtons = 0;   // ssLeft, ssRight, ssMiddle held
+  TShiftState FButtons = 0;     // ssLeft, ssRight, ssMiddle held
   TNativeWindow FImplicit = 0;  // the window a held button's press went to
   bool FHeldOnDesktop = false;  // a held button was pressed over no window of ours
   TNativeWindow FGrab = 0;

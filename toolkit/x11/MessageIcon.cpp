@@ -44,7 +44,8 @@ void PaintMessageIcon(std::span<std::uint32_t> pixels, int size, TMessageIcon ic
         }
       }
       constexpr unsigned n = kSamples * kSamples;
-      pixels[static_cast<std::size_t>(py) * size + px] = ((r + n / 2) / n) << 16 | ((g + n / 2) / n) << 8 | (b + n / 2) / n;
+      pixels[static_cast<std::size_t>(py) * size + px] =
+          ((r + n / 2) / n) << 16 | ((g + n / 2) / n) << 8 | (b + n / 2) / n;
     }
   }
 }

@@ -14,8 +14,8 @@ struct TFormatTraits {
   bool Rgba = false;
   bool DoubleBuffer = false;
   bool Stereo = false;
-  bool Slow = false;          // a caveat: slow or non-conformant
-  bool NativeDepth = false;   // its visual has the screen's default depth (no ARGB visual)
+  bool Slow = false;         // a caveat: slow or non-conformant
+  bool NativeDepth = false;  // its visual has the screen's default depth (no ARGB visual)
   int RedBits = 0, GreenBits = 0, BlueBits = 0, AlphaBits = 0;
   int DepthBits = 0, StencilBits = 0, AccumBits = 0, AuxBuffers = 0;
   int Samples = 0;

@@ -4,10 +4,14 @@ namespace tk {
 
 TXAtoms TXAtoms::Intern(Display* display) {
   char* names[] = {
-      const_cast<char*>("WM_PROTOCOLS"),      const_cast<char*>("WM_DELETE_WINDOW"),
-      const_cast<char*>("_NET_WM_NAME"),      const_cast<char*>("UTF8_STRING"),
-      const_cast<char*>("_NET_WM_ICON"),      const_cast<char*>("_NET_WM_WINDOW_TYPE"),
-      const_cast<char*>("_NET_WM_WINDOW_TYPE_DIALOG"), const_cast<char*>("_NET_WM_STATE"),
+      const_cast<char*>("WM_PROTOCOLS"),
+      const_cast<char*>("WM_DELETE_WINDOW"),
+      const_cast<char*>("_NET_WM_NAME"),
+      const_cast<char*>("UTF8_STRING"),
+      const_cast<char*>("_NET_WM_ICON"),
+      const_cast<char*>("_NET_WM_WINDOW_TYPE"),
+      const_cast<char*>("_NET_WM_WINDOW_TYPE_DIALOG"),
+      const_cast<char*>("_NET_WM_STATE"),
       const_cast<char*>("_NET_WM_STATE_MODAL"),
   };
   Atom atoms[sizeof names / sizeof names[0]] = {};

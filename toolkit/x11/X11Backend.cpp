@@ -265,8 +265,8 @@ void TX11Backend::GrabPointer(TNativeWindow window) {
   if (!w) return;
   // owner_events False: every pointer event is reported to the grabbing window, in its
   // coordinates, wherever the pointer is.
-  XGrabPointer(FDisplay.get(), w->Xid, False, static_cast<unsigned>(kPointerEvents), GrabModeAsync, GrabModeAsync,
-               None, None, CurrentTime);
+  XGrabPointer(FDisplay.get(), w->Xid, False, static_cast<unsigned>(kPointerEvents), GrabModeAsync, GrabModeAsync, None,
+               None, CurrentTime);
 }
 
 void TX11Backend::UngrabPointer() {
@@ -374,8 +374,7 @@ bool TX11Backend::Dispatch(XEvent& event) {
         return false;
       InputCloseRequest(id);
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 

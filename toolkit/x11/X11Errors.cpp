@@ -62,16 +62,15 @@ std::string Describe(Display* display, const XErrorEvent& e) {
   while (!name.empty() && name.front() == ' ') name.erase(0, 1);
   if (name.empty()) name = key;
   char tail[96];
-  std::snprintf(tail, sizeof tail, " (request %d.%d), resource 0x%lx", e.request_code, e.minor_code,
-                e.resourceid);
+  std::snprintf(tail, sizeof tail, " (request %d.%d), resource 0x%lx", e.request_code, e.minor_code, e.resourceid);
   return std::string(error) + " in " + name + tail;
 }
 
 }  // namespace
 
 int HandleXError(Display* display, XErrorEvent* event) {
-  TXError error{event->error_code, event->request_code, event->minor_code, event->resourceid, event->serial,
-                Describe(display, *event)};
+  TXError error{event->error_code, event->request_code, event->minor_code,
+                event->resourceid, event->serial,       Describe(display, *event)};
   for (TXErrorTrap* trap = State().Innermost; trap; trap = trap->FOuter) {
     if (trap->FDisplay == display) {
       if (!trap->FError) trap->FError = std::move(error);

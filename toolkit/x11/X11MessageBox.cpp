@@ -1,7 +1,7 @@
 #include "toolkit/x11/X11MessageBox.h"
 
-#include <X11/keysym.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 #include <poll.h>
 
 #include <algorithm>
@@ -46,10 +46,8 @@ bool IsInput(int type) {
     case ButtonRelease:
     case MotionNotify:
     case EnterNotify:
-    case LeaveNotify:
-      return true;
-    default:
-      return false;
+    case LeaveNotify: return true;
+    default: return false;
   }
 }
 
@@ -76,17 +74,19 @@ TX11MessageBox::TX11MessageBox(Display* display, const TXAtoms& atoms, std::stri
   FSize.Height = kPadding + body + kPadding + kButtonStrip;
   FIconOrigin = {kPadding, kPadding + (body - kIconSize) / 2};
   FTextOrigin = {textLeft, kPadding + (body - textHeight) / 2 + FText->Ascent()};
-  FButton = TRect::FromBounds((FSize.Width - kButtonWidth) / 2, FSize.Height - kButtonStrip + (kButtonStrip - kButtonHeight) / 2,
-                              kButtonWidth, kButtonHeight);
+  FButton =
+      TRect::FromBounds((FSize.Width - kButtonWidth) / 2,
+                        FSize.Height - kButtonStrip + (kButtonStrip - kButtonHeight) / 2, kButtonWidth, kButtonHeight);
 
   const TRect centreOn = ownerBounds && !ownerBounds->IsEmpty() ? *ownerBounds : TRect{0, 0, screenWidth, screenHeight};
-  const TRect bounds = TRect::FromBounds(centreOn.Left + (centreOn.Width() - FSize.Width) / 2,
-                                         centreOn.Top + (centreOn.Height() - FSize.Height) / 2, FSize.Width, FSize.Height);
+  const TRect bounds =
+      TRect::FromBounds(centreOn.Left + (centreOn.Width() - FSize.Width) / 2,
+                        centreOn.Top + (centreOn.Height() - FSize.Height) / 2, FSize.Width, FSize.Height);
 
   XSetWindowAttributes attributes{};
   attributes.background_pixel = FWriter->Layout().Pixel(kFace);
-  attributes.event_mask = ExposureMask | StructureNotifyMask | KeyPressMask | ButtonPressMask | ButtonReleaseMask |
-                          PointerMotionMask;
+  attributes.event_mask =
+      ExposureMask | StructureNotifyMask | KeyPressMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask;
   FWindow = XCreateWindow(display, RootWindow(display, FScreen), bounds.Left, bounds.Top,
                           static_cast<unsigned>(FSize.Width), static_cast<unsigned>(FSize.Height), 0, CopyFromParent,
                           InputOutput, CopyFromParent, CWBackPixel | CWEventMask, &attributes);
@@ -171,8 +171,10 @@ void TX11MessageBox::Handle(XEvent& event) {
     case ButtonRelease:
       if (event.xbutton.button == Button1 && FPressed) {
         FPressed = FPressedInside = false;
-        if (InButton(event.xbutton.x, event.xbutton.y)) FClosed = true;
-        else Paint();
+        if (InButton(event.xbutton.x, event.xbutton.y))
+          FClosed = true;
+        else
+          Paint();
       }
       break;
     case ClientMessage:
@@ -180,8 +182,7 @@ void TX11MessageBox::Handle(XEvent& event) {
           static_cast<Atom>(event.xclient.data.l[0]) == FAtoms.WmDeleteWindow)
         FClosed = true;
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

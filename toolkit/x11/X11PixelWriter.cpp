@@ -62,9 +62,9 @@ void TXPixelWriter::Put(Drawable drawable, const std::uint32_t* pixels, int widt
     XDestroyImage(image);
     return;
   }
-  std::unique_ptr<XImage, TImageDeleter> image(
-      XCreateImage(FDisplay, FVisual, static_cast<unsigned>(FDepth), ZPixmap, 0, nullptr,
-                   static_cast<unsigned>(src.Width()), static_cast<unsigned>(src.Height()), 32, 0));
+  std::unique_ptr<XImage, TImageDeleter> image(XCreateImage(FDisplay, FVisual, static_cast<unsigned>(FDepth), ZPixmap,
+                                                            0, nullptr, static_cast<unsigned>(src.Width()),
+                                                            static_cast<unsigned>(src.Height()), 32, 0));
   if (!image) return;
   // XDestroyImage frees the data with free().
   image->data = static_cast<char*>(std::malloc(static_cast<std::size_t>(image->bytes_per_line) * src.Height()));

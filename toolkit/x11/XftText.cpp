@@ -6,8 +6,8 @@ namespace tk {
 
 TXftText::TXftText(Display* display, int screen, double pixelSize) : FDisplay(display), FScreen(screen) {
   for (const char* family : {"DejaVu Sans", "sans-serif"}) {
-    FFont = XftFontOpen(display, screen, FC_FAMILY, FcTypeString, family, FC_PIXEL_SIZE, FcTypeDouble, pixelSize,
-                        nullptr);
+    FFont =
+        XftFontOpen(display, screen, FC_FAMILY, FcTypeString, family, FC_PIXEL_SIZE, FcTypeDouble, pixelSize, nullptr);
     if (FFont) break;
   }
 }

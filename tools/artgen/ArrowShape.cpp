@@ -16,7 +16,7 @@ struct SpinePoint {
 };
 
 class Spine {
-public:
+ public:
   explicit Spine(const Polygon& points) : FPoints(points) {
     if (points.size() < 2) throw std::invalid_argument("ArrowOutline: a spine needs two points");
     FLengths.push_back(0);
@@ -35,7 +35,7 @@ public:
     return {a + (b - a) * t, (b - a) * (1 / (b - a).Length())};
   }
 
-private:
+ private:
   Polygon FPoints;
   std::vector<double> FLengths;
 };

@@ -11,7 +11,7 @@
 namespace artgen {
 
 class Canvas {
-public:
+ public:
   Canvas(int width, int height);
   explicit Canvas(const RgbImage& image);
   ~Canvas();
@@ -31,7 +31,7 @@ public:
   RgbImage Image() { return Cut({0, 0, FWidth, FHeight}); }
   void WritePng(const std::filesystem::path& path);
 
-private:
+ private:
   std::uint32_t* Row(int y);
 
   int FWidth;

@@ -18,7 +18,7 @@ constexpr int Samples = 2;          // per axis and pixel, for the shading
 
 // Longitude and latitude to canvas pixels: an equirectangular map true at the country's middle.
 class MapProjection {
-public:
+ public:
   MapProjection(const PlateBox& box, double thickness) {
     double west = 180, east = -180, south = 90, north = -90;
     for (const Point& p : BulgariaOutline()) {
@@ -43,7 +43,7 @@ public:
   }
   double PixelKm() const { return 111.2 / FScale; }
 
-private:
+ private:
   double FStretch, FScale, FWest, FNorth, FLeft, FTop;
 };
 

@@ -18,7 +18,7 @@ Glyph OnSphere(double longitude, double latitude, const Polygon& design) {
 Polygon Arrow(Point direction) { return ArrowOutline(LineSpine(direction * -9, direction * 9.5), MoveStyle); }
 
 Polygon Plus() {
-  return {{-Half, -Arm}, {Half, -Arm}, {Half, -Half}, {Arm, -Half}, {Arm, Half}, {Half, Half},
+  return {{-Half, -Arm}, {Half, -Arm}, {Half, -Half}, {Arm, -Half}, {Arm, Half},   {Half, Half},
           {Half, Arm},   {-Half, Arm}, {-Half, Half}, {-Arm, Half}, {-Arm, -Half}, {-Half, -Half}};
 }
 

@@ -13,7 +13,7 @@ struct Rgb {
 };
 
 class RgbImage {
-public:
+ public:
   RgbImage() = default;
   RgbImage(int width, int height, Rgb fill = {});
 
@@ -23,7 +23,7 @@ public:
   void Set(int x, int y, Rgb colour) { FPixels[Index(x, y)] = colour; }
   bool operator==(const RgbImage&) const = default;
 
-private:
+ private:
   std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * FWidth + x; }
 
   int FWidth = 0;

@@ -18,13 +18,13 @@ struct Sphere {
 // around the point at the given longitude and latitude (degrees; 0, 0 faces the viewer), as a
 // decal would lie on it: foreshortened towards the rim.
 class Decal {
-public:
+ public:
   Decal(const Sphere& sphere, double longitude, double latitude);
   Point operator()(const Point& design) const;
   // A closed outline, with points added along its edges so that they bend with the surface.
   Polygon operator()(const Polygon& design) const;
 
-private:
+ private:
   Sphere FSphere;
   Vec3 FOrigin;
   Vec3 FEast;

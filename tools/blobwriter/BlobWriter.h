@@ -25,7 +25,7 @@ struct TerrainVertex {
 
 struct TerrainObject {
   std::int32_t Code = 4;
-  std::vector<TerrainVertex> Vertices;      // three per triangle
+  std::vector<TerrainVertex> Vertices;        // three per triangle
   std::optional<std::int32_t> TriangleCount;  // written instead of Vertices.size() / 3 when set
 };
 

@@ -62,8 +62,8 @@ std::string ColoursText(const std::vector<std::uint32_t>& colours) {
   return out;
 }
 
-void WriteReport(std::ostream& out, std::size_t bytes, const SceneStatistics& stats,
-                 const PtrArray<Layer>& layers, std::size_t end) {
+void WriteReport(std::ostream& out, std::size_t bytes, const SceneStatistics& stats, const PtrArray<Layer>& layers,
+                 std::size_t end) {
   const TerrainStatistics& t = stats.Terrain();
   out << "bytes: " << bytes << '\n';
   out << "terrain objects: " << t.Objects << '\n';
@@ -80,8 +80,8 @@ void WriteReport(std::ostream& out, std::size_t bytes, const SceneStatistics& st
     const Layer& layer = *layers[i];
     const LayerStatistics& s = stats.Layers()[i];
     const std::string key = "layer " + std::to_string(i + 1);
-    out << key << ": " << Quoted(layer.Name) << " flag " << s.Flag << " tag " << layer.Tag << " shapes "
-        << s.Shapes << " parts " << s.Parts << " vertices " << s.Vertices << '\n';
+    out << key << ": " << Quoted(layer.Name) << " flag " << s.Flag << " tag " << layer.Tag << " shapes " << s.Shapes
+        << " parts " << s.Parts << " vertices " << s.Vertices << '\n';
     const auto& k = s.PartsByKind;
     out << key << " parts: points " << k[std::size_t(PartKind::Points)] << ", line strips "
         << k[std::size_t(PartKind::LineStrips)] << ", triangles " << k[std::size_t(PartKind::Triangles)]

@@ -26,9 +26,7 @@ void SceneStatistics::Call(const glrec::GLCall& call) {
   using glrec::GLFunction;
   const auto& a = call.Args;
   switch (call.Function) {
-    case GLFunction::NewList:
-      FList = static_cast<GLuint>(a[0]);
-      break;
+    case GLFunction::NewList: FList = static_cast<GLuint>(a[0]); break;
     case GLFunction::Enable:
     case GLFunction::Disable:
       if (static_cast<GLenum>(a[0]) == GL_LINE_STIPPLE) FStipple = call.Function == GLFunction::Enable;
@@ -53,8 +51,7 @@ void SceneStatistics::Call(const glrec::GLCall& call) {
         ++FTerrain.Vertices;
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

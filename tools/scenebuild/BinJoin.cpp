@@ -66,8 +66,10 @@ std::vector<Segment> JoinAtBinEdges(const std::vector<Segment>& pieces, double b
   // Open chains first start at a free end; what is left are rings.
   for (int i = 0; i < n; ++i) {
     if (used[i]) continue;
-    if (link[i][0].Piece < 0) walk(i, 0);
-    else if (link[i][1].Piece < 0) walk(i, 1);
+    if (link[i][0].Piece < 0)
+      walk(i, 0);
+    else if (link[i][1].Piece < 0)
+      walk(i, 1);
   }
   for (int i = 0; i < n; ++i)
     if (!used[i]) walk(i, 0);

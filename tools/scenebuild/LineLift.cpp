@@ -60,9 +60,8 @@ double SteepestSlopeNear(const TerrainMesh& mesh, const Point2& a, const Point2&
   double steepest = 0;
   for (std::uint32_t k : mesh.TrianglesNear(lo, hi)) {
     const TerrainTriangle& t = mesh.Triangles()[k];
-    const Point2 corners[3] = {{t[0].Position.X, t[0].Position.Y},
-                               {t[1].Position.X, t[1].Position.Y},
-                               {t[2].Position.X, t[2].Position.Y}};
+    const Point2 corners[3] = {
+        {t[0].Position.X, t[0].Position.Y}, {t[1].Position.X, t[1].Position.Y}, {t[2].Position.X, t[2].Position.Y}};
     if (SegmentTriangleDistance(a, b, corners) <= reach) steepest = std::max(steepest, Slope(t));
   }
   return steepest;

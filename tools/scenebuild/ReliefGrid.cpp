@@ -14,7 +14,9 @@ struct Node {
 };
 
 // True when `v` is `first + k * step` to within a millionth of a step.
-bool OnStep(double v, double first, double step, int k) { return std::fabs(v - (first + k * step)) < 1e-6 * std::fabs(step); }
+bool OnStep(double v, double first, double step, int k) {
+  return std::fabs(v - (first + k * step)) < 1e-6 * std::fabs(step);
+}
 }  // namespace
 
 ReliefGrid ReliefGrid::Read(const std::filesystem::path& file) { return Parse(ReadTextFile(file), file.string()); }

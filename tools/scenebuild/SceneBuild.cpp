@@ -31,8 +31,7 @@ blob::Scene BuildScene(const std::filesystem::path& dataDir, MeshOptions options
   for (const Segment& s : JoinAtBinEdges(ReadSegments(dataDir / "lakes.txt"), kBinDegrees))
     lakes.push_back(Projected(s.Points));
   std::vector<std::vector<LonLat>> rivers;
-  for (const Segment& s : JoinAtBinEdges(ReadSegments(dataDir / "rivers.txt"), kBinDegrees))
-    rivers.push_back(s.Points);
+  for (const Segment& s : JoinAtBinEdges(ReadSegments(dataDir / "rivers.txt"), kBinDegrees)) rivers.push_back(s.Points);
 
   blob::Scene scene;
   scene.Terrain = mesh.Objects();

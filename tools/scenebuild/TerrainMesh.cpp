@@ -28,14 +28,17 @@ blob::Vec3 NormalOf(const ReliefSample& s, bool below) {
 }
 
 blob::TerrainVertex MakeVertex(const Point2& p, double z, const ReliefSample& s, bool below) {
-  return {NormalOf(s, below), HypsometricColour(ZToHeight(z)),
+  return {NormalOf(s, below),
+          HypsometricColour(ZToHeight(z)),
           {static_cast<float>(p.X), static_cast<float>(p.Y), static_cast<float>(z)}};
 }
 
 Point2 PositionOf(const blob::TerrainVertex& v) { return {v.Position.X, v.Position.Y}; }
 
 // Index of the cell holding v along one axis, reaching `pad` cells further.
-int CellOf(double v, double origin, double size, double pad) { return static_cast<int>(std::floor((v - origin) / size + pad)); }
+int CellOf(double v, double origin, double size, double pad) {
+  return static_cast<int>(std::floor((v - origin) / size + pad));
+}
 
 }  // namespace
 

@@ -14,10 +14,8 @@ bool AllowedInPrimitive(GLFunction f) {
     case GLFunction::Color4f:
     case GLFunction::Materialf:
     case GLFunction::Materialfv:
-    case GLFunction::CallList:
-      return true;
-    default:
-      return false;
+    case GLFunction::CallList: return true;
+    default: return false;
   }
 }
 
@@ -31,9 +29,7 @@ void BalanceChecker::Call(const GLCall& call) {
   if (FInPrimitive && !AllowedInPrimitive(call.Function)) Misuse(call, "inside glBegin");
   const auto name = [&](std::size_t i) { return static_cast<GLuint>(call.Args[i]); };
   switch (call.Function) {
-    case GLFunction::Begin:
-      FInPrimitive = true;
-      break;
+    case GLFunction::Begin: FInPrimitive = true; break;
     case GLFunction::End:
       if (!FInPrimitive) Misuse(call, "without glBegin");
       FInPrimitive = false;
@@ -61,8 +57,7 @@ void BalanceChecker::Call(const GLCall& call) {
         FLive.erase(FLive.lower_bound(name(0)), last >= 4294967295.0 ? FLive.end() : FLive.upper_bound(GLuint(last)));
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

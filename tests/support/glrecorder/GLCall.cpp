@@ -17,51 +17,112 @@ struct Signature {
 };
 
 constexpr Signature kSignatures[kFunctionCount] = {
-    {"glBegin", "p"},        {"glEnd", ""},           {"glVertex3f", "fff"},   {"glNormal3f", "fff"},
-    {"glColor3f", "fff"},    {"glColor4f", "ffff"},   {"glEnable", "e"},       {"glDisable", "e"},
-    {"glNewList", "ue"},     {"glEndList", ""},       {"glGenLists", "ir"},    {"glDeleteLists", "ui"},
-    {"glCallList", "u"},     {"glClear", "b"},        {"glPushMatrix", ""},    {"glPopMatrix", ""},
-    {"glTranslated", "ddd"}, {"glRotated", "dddd"},   {"glPolygonMode", "ee"}, {"glLineWidth", "f"},
-    {"glPointSize", "f"},    {"glDepthFunc", "e"},    {"glFlush", ""},         {"glViewport", "iiii"},
-    {"glMatrixMode", "e"},   {"glLoadIdentity", ""},  {"gluPerspective", "dddd"}, {"glDrawBuffer", "e"},
-    {"glShadeModel", "e"},   {"glLineStipple", "ix"}, {"glPolygonStipple", "m"}, {"glLightfv", "ee*"},
-    {"glMaterialfv", "ee*"}, {"glMaterialf", "eef"},  {"glColorMaterial", "ee"},
+    {"glBegin", "p"},
+    {"glEnd", ""},
+    {"glVertex3f", "fff"},
+    {"glNormal3f", "fff"},
+    {"glColor3f", "fff"},
+    {"glColor4f", "ffff"},
+    {"glEnable", "e"},
+    {"glDisable", "e"},
+    {"glNewList", "ue"},
+    {"glEndList", ""},
+    {"glGenLists", "ir"},
+    {"glDeleteLists", "ui"},
+    {"glCallList", "u"},
+    {"glClear", "b"},
+    {"glPushMatrix", ""},
+    {"glPopMatrix", ""},
+    {"glTranslated", "ddd"},
+    {"glRotated", "dddd"},
+    {"glPolygonMode", "ee"},
+    {"glLineWidth", "f"},
+    {"glPointSize", "f"},
+    {"glDepthFunc", "e"},
+    {"glFlush", ""},
+    {"glViewport", "iiii"},
+    {"glMatrixMode", "e"},
+    {"glLoadIdentity", ""},
+    {"gluPerspective", "dddd"},
+    {"glDrawBuffer", "e"},
+    {"glShadeModel", "e"},
+    {"glLineStipple", "ix"},
+    {"glPolygonStipple", "m"},
+    {"glLightfv", "ee*"},
+    {"glMaterialfv", "ee*"},
+    {"glMaterialf", "eef"},
+    {"glColorMaterial", "ee"},
 };
 
 constexpr std::pair<GLenum, std::string_view> kPrimitives[] = {
-    {GL_POINTS, "GL_POINTS"},       {GL_LINES, "GL_LINES"},
-    {GL_LINE_LOOP, "GL_LINE_LOOP"}, {GL_LINE_STRIP, "GL_LINE_STRIP"},
-    {GL_TRIANGLES, "GL_TRIANGLES"}, {GL_TRIANGLE_STRIP, "GL_TRIANGLE_STRIP"},
-    {GL_TRIANGLE_FAN, "GL_TRIANGLE_FAN"}, {GL_QUADS, "GL_QUADS"},
-    {GL_QUAD_STRIP, "GL_QUAD_STRIP"}, {GL_POLYGON, "GL_POLYGON"},
+    {GL_POINTS, "GL_POINTS"},
+    {GL_LINES, "GL_LINES"},
+    {GL_LINE_LOOP, "GL_LINE_LOOP"},
+    {GL_LINE_STRIP, "GL_LINE_STRIP"},
+    {GL_TRIANGLES, "GL_TRIANGLES"},
+    {GL_TRIANGLE_STRIP, "GL_TRIANGLE_STRIP"},
+    {GL_TRIANGLE_FAN, "GL_TRIANGLE_FAN"},
+    {GL_QUADS, "GL_QUADS"},
+    {GL_QUAD_STRIP, "GL_QUAD_STRIP"},
+    {GL_POLYGON, "GL_POLYGON"},
 };
 
 // The enums the product passes outside glBegin; none of them share a value.
 constexpr std::pair<GLenum, std::string_view> kEnums[] = {
-    {GL_COMPILE, "GL_COMPILE"}, {GL_COMPILE_AND_EXECUTE, "GL_COMPILE_AND_EXECUTE"},
-    {GL_LINE_STIPPLE, "GL_LINE_STIPPLE"}, {GL_POLYGON_STIPPLE, "GL_POLYGON_STIPPLE"},
-    {GL_DEPTH_TEST, "GL_DEPTH_TEST"}, {GL_LIGHTING, "GL_LIGHTING"}, {GL_LIGHT0, "GL_LIGHT0"},
-    {GL_LIGHT1, "GL_LIGHT1"}, {GL_COLOR_MATERIAL, "GL_COLOR_MATERIAL"}, {GL_NORMALIZE, "GL_NORMALIZE"},
-    {GL_CULL_FACE, "GL_CULL_FACE"}, {GL_BLEND, "GL_BLEND"}, {GL_DITHER, "GL_DITHER"},
-    {GL_FRONT, "GL_FRONT"}, {GL_BACK, "GL_BACK"}, {GL_FRONT_AND_BACK, "GL_FRONT_AND_BACK"},
-    {GL_FRONT_LEFT, "GL_FRONT_LEFT"}, {GL_BACK_LEFT, "GL_BACK_LEFT"},
-    {GL_POINT, "GL_POINT"}, {GL_LINE, "GL_LINE"}, {GL_FILL, "GL_FILL"},
-    {GL_NEVER, "GL_NEVER"}, {GL_LESS, "GL_LESS"}, {GL_EQUAL, "GL_EQUAL"}, {GL_LEQUAL, "GL_LEQUAL"},
-    {GL_GREATER, "GL_GREATER"}, {GL_NOTEQUAL, "GL_NOTEQUAL"}, {GL_GEQUAL, "GL_GEQUAL"},
-    {GL_ALWAYS, "GL_ALWAYS"}, {GL_MODELVIEW, "GL_MODELVIEW"}, {GL_PROJECTION, "GL_PROJECTION"},
-    {GL_FLAT, "GL_FLAT"}, {GL_SMOOTH, "GL_SMOOTH"},
-    {GL_AMBIENT, "GL_AMBIENT"}, {GL_DIFFUSE, "GL_DIFFUSE"}, {GL_SPECULAR, "GL_SPECULAR"},
-    {GL_POSITION, "GL_POSITION"}, {GL_SPOT_DIRECTION, "GL_SPOT_DIRECTION"},
-    {GL_SPOT_EXPONENT, "GL_SPOT_EXPONENT"}, {GL_SPOT_CUTOFF, "GL_SPOT_CUTOFF"},
-    {GL_CONSTANT_ATTENUATION, "GL_CONSTANT_ATTENUATION"}, {GL_LINEAR_ATTENUATION, "GL_LINEAR_ATTENUATION"},
-    {GL_QUADRATIC_ATTENUATION, "GL_QUADRATIC_ATTENUATION"}, {GL_EMISSION, "GL_EMISSION"},
-    {GL_SHININESS, "GL_SHININESS"}, {GL_AMBIENT_AND_DIFFUSE, "GL_AMBIENT_AND_DIFFUSE"},
+    {GL_COMPILE, "GL_COMPILE"},
+    {GL_COMPILE_AND_EXECUTE, "GL_COMPILE_AND_EXECUTE"},
+    {GL_LINE_STIPPLE, "GL_LINE_STIPPLE"},
+    {GL_POLYGON_STIPPLE, "GL_POLYGON_STIPPLE"},
+    {GL_DEPTH_TEST, "GL_DEPTH_TEST"},
+    {GL_LIGHTING, "GL_LIGHTING"},
+    {GL_LIGHT0, "GL_LIGHT0"},
+    {GL_LIGHT1, "GL_LIGHT1"},
+    {GL_COLOR_MATERIAL, "GL_COLOR_MATERIAL"},
+    {GL_NORMALIZE, "GL_NORMALIZE"},
+    {GL_CULL_FACE, "GL_CULL_FACE"},
+    {GL_BLEND, "GL_BLEND"},
+    {GL_DITHER, "GL_DITHER"},
+    {GL_FRONT, "GL_FRONT"},
+    {GL_BACK, "GL_BACK"},
+    {GL_FRONT_AND_BACK, "GL_FRONT_AND_BACK"},
+    {GL_FRONT_LEFT, "GL_FRONT_LEFT"},
+    {GL_BACK_LEFT, "GL_BACK_LEFT"},
+    {GL_POINT, "GL_POINT"},
+    {GL_LINE, "GL_LINE"},
+    {GL_FILL, "GL_FILL"},
+    {GL_NEVER, "GL_NEVER"},
+    {GL_LESS, "GL_LESS"},
+    {GL_EQUAL, "GL_EQUAL"},
+    {GL_LEQUAL, "GL_LEQUAL"},
+    {GL_GREATER, "GL_GREATER"},
+    {GL_NOTEQUAL, "GL_NOTEQUAL"},
+    {GL_GEQUAL, "GL_GEQUAL"},
+    {GL_ALWAYS, "GL_ALWAYS"},
+    {GL_MODELVIEW, "GL_MODELVIEW"},
+    {GL_PROJECTION, "GL_PROJECTION"},
+    {GL_FLAT, "GL_FLAT"},
+    {GL_SMOOTH, "GL_SMOOTH"},
+    {GL_AMBIENT, "GL_AMBIENT"},
+    {GL_DIFFUSE, "GL_DIFFUSE"},
+    {GL_SPECULAR, "GL_SPECULAR"},
+    {GL_POSITION, "GL_POSITION"},
+    {GL_SPOT_DIRECTION, "GL_SPOT_DIRECTION"},
+    {GL_SPOT_EXPONENT, "GL_SPOT_EXPONENT"},
+    {GL_SPOT_CUTOFF, "GL_SPOT_CUTOFF"},
+    {GL_CONSTANT_ATTENUATION, "GL_CONSTANT_ATTENUATION"},
+    {GL_LINEAR_ATTENUATION, "GL_LINEAR_ATTENUATION"},
+    {GL_QUADRATIC_ATTENUATION, "GL_QUADRATIC_ATTENUATION"},
+    {GL_EMISSION, "GL_EMISSION"},
+    {GL_SHININESS, "GL_SHININESS"},
+    {GL_AMBIENT_AND_DIFFUSE, "GL_AMBIENT_AND_DIFFUSE"},
     {GL_COLOR_INDEXES, "GL_COLOR_INDEXES"},
 };
 
 constexpr std::pair<GLbitfield, std::string_view> kClearBits[] = {
-    {GL_COLOR_BUFFER_BIT, "GL_COLOR_BUFFER_BIT"}, {GL_DEPTH_BUFFER_BIT, "GL_DEPTH_BUFFER_BIT"},
-    {GL_STENCIL_BUFFER_BIT, "GL_STENCIL_BUFFER_BIT"}, {GL_ACCUM_BUFFER_BIT, "GL_ACCUM_BUFFER_BIT"},
+    {GL_COLOR_BUFFER_BIT, "GL_COLOR_BUFFER_BIT"},
+    {GL_DEPTH_BUFFER_BIT, "GL_DEPTH_BUFFER_BIT"},
+    {GL_STENCIL_BUFFER_BIT, "GL_STENCIL_BUFFER_BIT"},
+    {GL_ACCUM_BUFFER_BIT, "GL_ACCUM_BUFFER_BIT"},
 };
 
 void AppendInteger(std::string& out, long long v) {
@@ -137,9 +198,13 @@ std::string Text(const GLCall& call) {
       case 'e': AppendName(out, kEnums, static_cast<GLenum>(v)); break;
       case 'b': AppendClearBits(out, static_cast<GLbitfield>(v)); break;
       case 'd': AppendReal(out, v); break;
-      case 'i': case 'u': AppendInteger(out, static_cast<long long>(v)); break;
+      case 'i':
+      case 'u': AppendInteger(out, static_cast<long long>(v)); break;
       case 'x': AppendHex(out, static_cast<unsigned>(v)); break;
-      case 'm': out += '#'; AppendInteger(out, static_cast<long long>(v)); break;
+      case 'm':
+        out += '#';
+        AppendInteger(out, static_cast<long long>(v));
+        break;
       default: AppendReal(out, static_cast<float>(v)); break;
     }
   }

@@ -15,8 +15,7 @@ struct TDamageMatch {
 
 Bool IsOurDamage(Display*, XEvent* event, XPointer arg) {
   const auto* match = reinterpret_cast<const TDamageMatch*>(arg);
-  return event->type == match->Type &&
-         reinterpret_cast<const XDamageNotifyEvent*>(event)->damage == match->Object;
+  return event->type == match->Type && reinterpret_cast<const XDamageNotifyEvent*>(event)->damage == match->Object;
 }
 
 }  // namespace

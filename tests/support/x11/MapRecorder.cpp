@@ -14,10 +14,8 @@ Bool IsRootStructureEvent(Display*, XEvent* event, XPointer root) {
     case ConfigureNotify:
     case ReparentNotify:
     case GravityNotify:
-    case CirculateNotify:
-      return event->xany.window == *reinterpret_cast<Window*>(root);
-    default:
-      return False;
+    case CirculateNotify: return event->xany.window == *reinterpret_cast<Window*>(root);
+    default: return False;
   }
 }
 

@@ -24,7 +24,7 @@ bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
 // appear; None when none does in time.
 Window FindWindowByName(TestDisplay& display, std::string_view utf8Name, std::chrono::milliseconds timeout = 5s);
 
-std::string WindowName(TestDisplay& display, Window window);  // _NET_WM_NAME, "" when unset
+std::string WindowName(TestDisplay& display, Window window);        // _NET_WM_NAME, "" when unset
 std::string WindowLegacyName(TestDisplay& display, Window window);  // WM_NAME as UTF-8
 struct WindowClassHint {
   std::string Instance, Class;
