@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The two set-up commands are `make run` and `make test`; the rest serve development.
 # Each configuration builds in its own folder under build/.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/View3D.h"
 
 #include <GL/gl.h>

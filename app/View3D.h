@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window: a toolbar of picture buttons above an OpenGL drawing panel that shows the
 // relief map. It owns the rendering context, the view state and the overlay layers, and draws
 // a frame on every paint and after every navigation action.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // relief3d: a viewer of the relief map of Bulgaria.
 #include "app/View3D.h"
 #include "toolkit/Application.h"

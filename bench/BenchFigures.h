@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The figures a benchmark reports: each one measured against its floor in the same run, kept as
 // a line of the file named by $RELIEF_BENCH_FIGURES so that scripts/run-bench can put every
 // figure of a run into one table.

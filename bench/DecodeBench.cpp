@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Decoding the scene blob with GL calls going nowhere, against a plain memcpy of its bytes in
 // the same run: the memcpy_ratio counter (the median of decode time over copy time, each
 // decode paired with a copy just before it) is the figure.

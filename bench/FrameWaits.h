@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Waiting on the frames a program presents in one window, counted from outside as the drawing
 // the X server reports (every swap puts the new picture on the window in one request).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window on the real driver under Xvfb: loading the scene and drawing frames, each
 // against the plainest way of doing the same GL work, timed in pairs in the same run.
 //

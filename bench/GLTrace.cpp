@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bench/GLTrace.h"
 
 #include <algorithm>

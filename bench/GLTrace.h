@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The GL calls of one piece of work, recorded on the GL stub and kept in a file, so that a
 // program on the real driver can issue exactly the same calls without doing the work itself.
 #pragma once

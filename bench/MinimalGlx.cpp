@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // relief-bench-glx [--info]: the floor of the viewer's start-up and memory. Opens one window of
 // the viewer's client size (392 × 373), makes a legacy GLX context current on it, presents a
 // cleared frame on every expose and ends when the window is asked to close.

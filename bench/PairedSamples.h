@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Samples taken in pairs, each figure right beside its floor, so that both see the same state
 // of the machine; the ratio is the median of the pairs' ratios. Any unit, as long as both sides
 // of a pair share it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bench/SceneTriangles.h"
 
 using glrec::GLCall;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The triangles that a traced scene compiles into its display lists, as one vertex array: what
 // the frame benchmark's floor draws with a single glDrawArrays.
 #pragma once

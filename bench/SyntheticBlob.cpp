@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bench/SyntheticBlob.h"
 
 #include "tools/blobwriter/BlobWriter.h"

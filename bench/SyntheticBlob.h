@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A blob of the carried scene's scale, for measuring before the real one exists.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the main window's pictures lie, read from its form description: what a driver outside
 // the program needs to put the pointer on a button.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // relief-bench-trace FILE: records the GL calls of one TForm3DView::LoadScene (the one a second
 // load makes, replacing the layers of the first) on the GL stub and writes them to FILE, for
 // the load benchmark's reference, which issues the same calls on the real driver.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bench/TraceReplay.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Issues the calls of a trace on the current GL context from arrays prepared beforehand: the
 // floor of whatever work made the trace, since it does nothing but make the same calls.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Buffer objects are GL 1.5; the driver's library exports them, so their prototypes will do.
 #define GL_GLEXT_PROTOTYPES 1
 #include "bench/VertexBufferFrame.h"

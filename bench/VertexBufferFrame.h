@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor of a frame: the scene's triangles drawn with one glDrawArrays from a vertex buffer,
 // under the view transform and the lit state with which the window draws its terrain.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // bench-viewer: the real executable under Xvfb, watched from outside as its user would see it.
 //
 //  - start-up: from starting the program to its first presented frame (the picture in its display

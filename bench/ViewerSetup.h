@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the drivers of the real viewer share: where it and its floor program are, its title,
 // and where its display area and buttons lie.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A program started for measurement and watched from outside through the X server, the way its
 // user sees it: when its window first shows a frame, how much memory it has taken, and whether
 // it ends cleanly when asked to close.

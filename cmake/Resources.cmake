@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # relief_add_resources(<target>
 #     RESOURCE <name> <type> <file>
 #     ...)

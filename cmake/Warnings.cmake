@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Every target in this tree is our own code: warnings are errors everywhere.
 add_compile_options(
   $<$<COMPILE_LANGUAGE:C,CXX>:-Wall>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One registered picture button: a normal and a highlighted picture at the same place.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "controls/ButtonManager.h"
 
 #include "toolkit/Capture.h"

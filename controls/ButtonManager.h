@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Makes pairs of pictures behave as buttons: lights a button while the pointer is over it (by
 // swapping which picture of the pair is visible), notices that the pointer has left by holding
 // the mouse capture for the lit picture, and turns a click, or a press that is held, into

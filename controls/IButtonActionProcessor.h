@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the button manager reports to: an action id per click or repeat tick, opaque to the
 // manager.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "controls/View3DButtonActionProcessor.h"
 
 #include "app/View3D.h"

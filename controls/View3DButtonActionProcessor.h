@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Turns the toolbar's action ids into view changes of the main window: the id's group (10
 // rotate, 20 reset, 30 pan and zoom) and its position in the pad.
 #pragma once

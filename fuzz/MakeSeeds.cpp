@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // relief-fuzz-seeds DIR: writes a few small valid blobs, one per kind of record, as the
 // fuzzer's starting corpus.
 #include <cstdio>

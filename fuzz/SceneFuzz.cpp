@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Feeds arbitrary bytes to the scene compiler. Every failure must be one of the readers' three
 // messages; afterwards GL must be outside any primitive or list, every list still allocated
 // must belong to a kept layer, and the reader must point at no layer that has gone. The

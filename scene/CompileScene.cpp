@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "scene/CompileScene.h"
 
 #include "scene/GLScopes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Compiles a whole scene blob: the terrain into one list, every layer into a list of its own.
 #pragma once
 

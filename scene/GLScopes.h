@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Brackets of GL state that must close again even when a read throws half-way.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "scene/Import.h"
 
 #include <cstring>

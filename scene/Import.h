@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads the scene blob value by value and compiles its terrain and layers into GL.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the scene readers can report beyond their GL calls, for tools that check a blob.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One overlay layer of the scene and the array that holds the layers.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A sequential byte source over bytes held in memory, read in place.
 #pragma once
 

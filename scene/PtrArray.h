@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A growable array of pointers that may own what it points to.
 #pragma once
 

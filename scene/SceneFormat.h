@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Constants of the scene blob's layout shared by its readers and the tools that check it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application object: initialises a backend, creates forms, runs the event loop, shows
 // exceptions. The first form created is the main form; it is shown when Run starts, and closing
 // it ends Run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one interface between the toolkit core and a native backend (X11, or the in-memory
 // headless backend of the tests). The core calls down through IBackend; a backend calls up only
 // through the Input functions of toolkit/Input.h, never into controls directly.

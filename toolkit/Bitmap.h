@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A picture in memory: 32-bit pixels 0x00RRGGBB, rows top to bottom, no padding.
 // It is both what TImage shows and the pixel buffer that windowed controls paint into and the
 // backends put on screen.

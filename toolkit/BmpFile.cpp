@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading uncompressed 24-bit BMP files into a TBitmap.
 #include <cstdint>
 #include <string>

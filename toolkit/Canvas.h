@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drawing onto a windowed control's pixel buffer, in the coordinates of the control being
 // painted (origin and clip set by the core before each Paint).
 #pragma once

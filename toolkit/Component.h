@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Components with owners: an owner destroys the components created with it, last created
 // first. Owner and parent (where a control is drawn) are separate things.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Controls: components with a place on a parent, a visible flag, alignment, anchors, a cursor,
 // a colour and mouse events. Graphic controls (pictures) have no native window: their parent
 // paints them into its pixel buffer in creation order.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Event slots: an event holds one bound member function (an object and one of its member
 // functions), or nothing. Assigning replaces what the slot held.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The toolkit's own exception: what Application->ShowException() shows with its message.
 #pragma once
 

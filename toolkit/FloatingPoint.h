@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Floating-point exception masking for the calling thread.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Top-level windows. A form's Width and Height are its outer size: the client area plus a fixed
 // frame allowance, whatever window manager frames it, so a 400 x 400 form has a 392 x 373
 // client area. Left and Top are the outer position; the native window (the client area) sits

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the form reader needs to know of one form class: the controls it may create (by class
 // name, for every form), and, per form class, the members its controls bind to and the handlers
 // its events bind to, by name.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading the text of a form description (grammar in toolkit/README.md) line by line into a
 // stream of objects and properties. Toolkit internal; the form reader builds controls from it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Setting the properties that a form description names, by the control's class, and binding
 // its event properties to the form class's handlers. Toolkit internal.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The form reader on a description's text, for ReadForm and for the tests of the reader.
 // Toolkit internal.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/GLContext.h"
 
 #include "toolkit/Application.h"

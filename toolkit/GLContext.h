@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Device contexts, pixel formats and OpenGL rendering contexts of windowed controls. Thin calls
 // into the application's backend; a platform failure shows only in the result (0 or false, also
 // before the application is initialised). GetDC makes the native window on demand and so throws

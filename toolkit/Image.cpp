@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/Image.h"
 
 #include "toolkit/Canvas.h"

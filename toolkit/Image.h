@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A picture control: shows a 24-bit picture, at its own size (AutoSize) or stretched.
 #pragma once
 

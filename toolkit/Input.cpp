@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/Input.h"
 
 #include "toolkit/Application.h"

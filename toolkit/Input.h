@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a backend reports to the core. Backends call these from WaitEvents() and from nowhere
 // else; the core routes each report to controls (capture, hit testing, click and double-click
 // synthesis, painting, layout).

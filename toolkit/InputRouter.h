@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The core's receiver of backend reports: which control each native window belongs to, the
 // mouse capture, and the primary button's click and double-click synthesis. Internal to the
 // toolkit; the application owns the one instance.

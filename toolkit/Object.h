@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The root of every toolkit class: what event handlers receive as Sender.
 #pragma once
 

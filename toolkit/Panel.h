@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A plain windowed container with an optional one-pixel bevel.
 #pragma once
 

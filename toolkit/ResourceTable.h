@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The table of embedded resources that relief_add_resources() generates for each executable.
 #pragma once
 

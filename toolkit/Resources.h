@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Read-only access to the resources linked into the running executable.
 #pragma once
 

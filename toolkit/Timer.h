@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A repeating timer. Its ticks run on the event loop between other events, one interval apart
 // from when it was enabled, so a quick handler keeps the full rate. Ticks that fall due while
 // the loop is busy (a slow handler included) are not queued: they make one tick, as soon as the

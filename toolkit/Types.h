@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Small value types shared by the toolkit core and its backends.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Windowed controls: controls with a native window of their own, created on demand (asking for
 // one creates the parents' first) and unmapped until the form is shown. They lay out their
 // children and paint them, in creation order, into their pixel buffer.

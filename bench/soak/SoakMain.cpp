@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // relief-soak [--leak-build] VIEWER [ACTIONS]: a long run of the viewer through the real pointer
 // under Xvfb. Holds the pad buttons (each for 10 to 30 repeats, the opposite button of a pair as
 // long) and clicks the reset button after every round, until ACTIONS (10,000) actions have been

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A window whose ID_DATA is cut inside its second layer: construction fails with the reader's
 // message, and everything acquired so far is given back.
 #include <gtest/gtest.h>

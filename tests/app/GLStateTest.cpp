@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window on a real Mesa context under Xvfb: the fixed GL state as the driver reports
 // it, and the state a frame leaves behind.
 #include <GL/gl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window's lifetime: teardown order, loading again, layout of its form description.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes the scene blobs that the main window's tests embed as their ID_DATA:
 //   quadrants.blob   a flat 6 x 6 terrain of four quadrants with overlays that show the drawing
 //                    rules: upper left an overlay at exactly the terrain's drawn depth, upper

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A program without ID_DATA: the window opens normally with an empty scene.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Action ids through the processor to the view: which ids change what, and which draw.
 #include <gtest/gtest.h>
 

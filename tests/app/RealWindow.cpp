@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/app/RealWindow.h"
 
 #include <chrono>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window on the X11 backend with a real rendering context, shown and painted once:
 // for tests that read GL state and pixels back from Mesa under Xvfb.
 #pragma once

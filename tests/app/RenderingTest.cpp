@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the drawing rules give on real pixels: the test scene is a flat 6 x 6 terrain of four
 // quadrants seen from the start view (see MakeFixtures.cpp), upper left an overlay at exactly
 // the terrain's drawn depth, upper right a green overlay under a blue one at equal depth, lower

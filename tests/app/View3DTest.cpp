@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window on the headless backend, with every GL call recorded: construction and its
 // order, the fixed GL state, frame drawing, projection, layout, loading and teardown.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/app/ViewRig.h"
 
 ViewRig::ViewRig() : Screen(tk::InstallHeadlessBackend(App)) { App.CreateForm(Form3DView); }

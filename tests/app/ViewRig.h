@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window built on the headless backend with the GL stub recording every call: what
 // the window's tests drive. The test executable's own ID_DATA decides which scene it loads.
 #pragma once

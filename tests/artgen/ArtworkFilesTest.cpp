@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The committed artwork is exactly what the generator draws, in the format and sizes the window
 // expects.
 #include <cairo.h>

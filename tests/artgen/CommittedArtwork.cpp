@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/artgen/CommittedArtwork.h"
 
 #include <map>

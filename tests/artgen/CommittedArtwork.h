@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The artwork files as committed in the source tree, read once per test run.
 #include <filesystem>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pieces of each pad join without a seam, and every picture sits on the toolbar's gradient.
 #include <gtest/gtest.h>
 

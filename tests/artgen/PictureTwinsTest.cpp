@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A button's two pictures differ only inside its glyph: amber on the lit one, pale on the normal.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The button manager driven through the toolkit's real capture, click and double-click
 // handling on the headless backend: the toolbar's states and every transition between them,
 // repeat timing on the fake clock, and the manager's own rules.

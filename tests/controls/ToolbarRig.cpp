@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/controls/ToolbarRig.h"
 
 using namespace tk;

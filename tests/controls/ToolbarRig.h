@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A small toolbar on the headless backend for driving the button manager through the toolkit's
 // real mouse routing: a click button, two neighbouring repeat buttons and a decoration, each
 // button a normal picture over its highlighted twin, as the main window lays them out.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rejoining pieces cut at GMT's bin edges, and only those.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The blob that this build made (ID_DATA in the build tree), read once per test process: as the
 // viewer's readers compile it, and as records for what the readers skip (style flags and
 // attribute blocks).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draping, measured against the terrain as drawn (0.0001 below the stored surface). Lakes lie on
 // the surface: every vertex and the middle of every edge and triangle at most 1e-5 above the
 // stored one, so 0.0001 to 0.00011 over what they cover. River lines are one pixel wide and

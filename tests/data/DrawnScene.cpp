@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/data/DrawnScene.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A scene blob as the viewer's readers compile it: what GL is asked to draw (the terrain 0.0001
 // lower than stored, each overlay part one primitive) and what the readers report besides.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Triangulating clipped pieces: the triangles cover the polygon exactly, once, counter-clockwise.
 #include <gtest/gtest.h>
 

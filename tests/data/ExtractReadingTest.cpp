@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading the extracts: what GMT writes is taken as it is meant; anything else is refused by name.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Filling holes in a relief grid: the smoothest surface that meets the land, never the sea.
 #include <gtest/gtest.h>
 

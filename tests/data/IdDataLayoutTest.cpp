@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The built ID_DATA as the viewer's readers take it, from first to last byte, and the figures it
 // must meet; style flags and attribute blocks, which the readers skip, from its records.
 #include <gtest/gtest.h>

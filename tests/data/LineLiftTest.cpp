@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The lift of river lines on a small terrain of our own: a flat plain in the west that climbs a
 // steep even ramp in the east, and a river running from the plain up the ramp.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The built map on real Mesa pixels: from above, every pixel that the water layer covers when it
 // is drawn alone still shows it in the full frame, where the lit terrain is drawn after it with
 // GL_LESS. Rivers are one-pixel lines in valleys, so this fails when their lift above the terrain

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ETOPO5's flat tile in Dobrudzha: the rule takes exactly its land nodes, and the fill joins the
 // plateau around it without a step while every other node keeps its source height.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/data/SceneBlobParser.h"
 
 #include <bit>

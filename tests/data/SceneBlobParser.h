@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads a scene blob back into the writer's description, for checking what the builder wrote.
 // Every count is checked against the bytes left before anything is reserved.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The terrain against its sources: it covers the country's outline and nothing beyond, meets the
 // elevation grid (with its flat tile in Dobrudzha filled) at the grid's nodes, and peaks where
 // Bulgaria does.

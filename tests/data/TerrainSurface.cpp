@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/data/TerrainSurface.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Terrain triangles as a surface to measure against: the height, at any x and y, of the
 // triangle under that point.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The "LENGTH" values of the river parts: km with two decimals and a decimal comma.
 #include <gtest/gtest.h>
 

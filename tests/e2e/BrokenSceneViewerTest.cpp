@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The viewer built with a damaged scene and with none: the first ends after an error box
 // without ever showing its window, the second works with nothing to show.
 #include <X11/keysym.h>

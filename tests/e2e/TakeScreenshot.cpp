@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // relief3d-screenshot VIEWER OUTPUT.png: runs VIEWER on $DISPLAY, writes its main window's client
 // area at the start view as a PNG, closes the window and exits with 0 when the viewer exited
 // with 0. For the README's picture.

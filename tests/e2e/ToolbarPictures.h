@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The toolbar as the form lays it out, rebuilt from the picture files: where each picture
 // lies for a given client width, and what the whole toolbar must look like with none or one of
 // its buttons lit. Tests compare screenshots with it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One run of a viewer executable under the test server: its main window found by its title,
 // its client area captured once the picture has settled, the pointer moved in the window's
 // coordinates, and the window closed as a window manager would close it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the viewer's end-to-end tests share: the connection to the test server, the toolbar
 // rebuilt from its pictures, one run of a viewer, and pointer moves that wait for what they
 // cause, so that no test depends on the machine's speed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The toolbar of the real viewer under the real pointer, judged from what the screen shows and
 // from the frames drawn into the display.
 #include <algorithm>

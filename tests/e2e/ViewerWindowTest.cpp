@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real viewer's window: its title, its layout at the design size and at the size limits,
 // and closing it.
 #include "tests/e2e/ViewerTest.h"

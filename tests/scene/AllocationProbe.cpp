@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/scene/AllocationProbe.h"
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Watches the sizes the program asks operator new for, to show a read reserves nothing large.
 #pragma once
 

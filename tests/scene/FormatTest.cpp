@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The blob's layout: where the terrain and the layers end, what ends the layer list, what
 // counts and lengths mean, and how corrupt counts fail.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // relief-inspect's report on a small blob, and its error on a damaged one.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the scene compiler emits, as exact GL call sequences through the recorder.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The three primitive reads over the in-memory stream: values, failures and what they consume.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PtrArray: what an owning array deletes, in which order, and what a non-owning one leaves.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The GL stub as other tests rely on it: the text of each call, the list names it hands out,
 // and the bracket checker's verdicts.
 #include <gtest/gtest.h>

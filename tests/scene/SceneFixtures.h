@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Small scene descriptions shared by the scene tests.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/scene/SceneRun.h"
 
 #include <stdexcept>

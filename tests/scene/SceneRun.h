@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the scene compiler over a blob with every GL call recorded, as the viewer's loader does.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A valid blob cut at every byte fails with the read that offset runs short in, keeps the
 // layers completed before the cut, and leaves GL balanced with no list or layer leaked.
 #include <gtest/gtest.h>

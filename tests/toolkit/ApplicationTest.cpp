@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application: CreateForm, the main form and Run, exceptions, the title, fresh applications.
 #include <cstdio>
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Decoding 24-bit BMP files, and refusing everything else without reading past the bytes given.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Ownership and parenthood: who destroys whom, and what a destroyed control leaves behind.
 #include "ToolkitTest.h"
 #include "toolkit/Capture.h"

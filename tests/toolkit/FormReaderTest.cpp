@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The form reader: a description builds, binds and lays out a form; every error names its line.
 #include "ToolkitTest.h"
 #include "toolkit/FormClass.h"

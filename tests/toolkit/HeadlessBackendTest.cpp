@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The headless backend itself: X pointer semantics, the clock, and the GL stand-ins.
 #include "ToolkitTest.h"
 #include "toolkit/GLContext.h"

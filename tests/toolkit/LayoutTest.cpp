@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Alignment, anchors, the form's frame allowance and its size limits.
 #include "ToolkitTest.h"
 

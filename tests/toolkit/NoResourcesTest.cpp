@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An executable that embeds nothing links against the toolkit's empty table.
 #include <gtest/gtest.h>
 

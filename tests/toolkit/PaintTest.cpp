@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What reaches the screen: painting when idle, stacking, visibility, clipping, bevels, mapping.
 #include "ToolkitTest.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // FindResource over the table that this test executable links.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Mouse routing: capture, hit testing, click and double-click synthesis, other buttons, cursor.
 #include <functional>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The repeating timer on the fake clock: ticks fall due one interval apart, and those that fall
 // due while the loop is busy make a single tick.
 #include "ToolkitTest.h"

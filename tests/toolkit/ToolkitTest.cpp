@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ToolkitTest.h"
 
 namespace toolkit_test {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the toolkit's tests share: a fresh application on a fresh headless screen per test, forms
 // and pictures made in a line, and a log of the mouse events that controls receive.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/toolkit_x11/BackendFixture.h"
 
 #include <X11/Xlib.h>

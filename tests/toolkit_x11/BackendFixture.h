@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A backend of its own and a test display beside it, with the core replaced by a recorder.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Test names taken from the Name of each row of a case table, for INSTANTIATE_TEST_SUITE_P.
 #pragma once
 

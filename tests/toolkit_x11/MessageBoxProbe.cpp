@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // x11_messagebox_probe TITLE TEXT: shows TEXT the way the application shows an exception, in a
 // box titled TITLE, and prints "closed" once the user has closed it.
 #include <cstdio>

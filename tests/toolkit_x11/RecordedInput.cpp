@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/toolkit_x11/RecordedInput.h"
 
 #include "toolkit/Input.h"

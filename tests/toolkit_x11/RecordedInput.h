@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Stands in for the toolkit core in the backend's own tests: the Input functions record what
 // the backend reports, for the tests to look at.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The X11 test helpers that need no server: region comparison with its failure images, and
 // child processes.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // x11_toolkit_demo: a small form on the X11 backend for the end-to-end test of the toolkit: a
 // panel holding two overlapping pictures, and a GL panel below it cleared to one colour. The
 // pictures report their mouse events on standard output, one line each:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pixel format request the viewer makes: RGBA, double-buffered, 24 colour bits, 32 depth
 // bits, every other field 0.
 #pragma once

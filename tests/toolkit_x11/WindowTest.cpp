@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // GoogleTest before Xlib: X.h defines macros (None, Bool) that clash with its names.
 #include <gtest/gtest.h>
 

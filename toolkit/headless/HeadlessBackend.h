@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The in-memory backend of the tests: it behaves like an X server without a window manager.
 //
 // Windows have bounds, a parent, a mapped flag and a pixel buffer each (PutPixels lands there);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The headless backend's stand-ins for device contexts, pixel formats and GL contexts.
 #include "toolkit/GLContext.h"
 #include "toolkit/headless/HeadlessBackend.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Legacy (compatibility) GLX rendering contexts by handle, and which one is current. Every
 // set-up call runs inside an error trap: a failure gives 0 or false, never an X error that
 // ends the program.

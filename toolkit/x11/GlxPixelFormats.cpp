@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/x11/GlxPixelFormats.h"
 
 namespace tk {

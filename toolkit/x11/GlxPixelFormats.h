@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The GLX frame-buffer configurations of a screen as 1-based pixel format indices, and the
 // choice of the one closest to a pixel format request.
 #pragma once

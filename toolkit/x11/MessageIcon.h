@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The icons of the message box, drawn rather than loaded: a red disc with a white cross for a
 // stop, a blue disc with a white "i" for information. Edges are smoothed against `background`.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Picking the available pixel format closest to a 40-byte request, apart from how the formats
 // were found (GLX here), so the choice can be tested against tables of formats.
 #pragma once

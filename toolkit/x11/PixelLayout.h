@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the red, green and blue channels sit in a TrueColor pixel value, and the conversion
 // between such pixels and our 0x00RRGGBB colours.
 #pragma once

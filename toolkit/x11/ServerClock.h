@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Maps X server timestamps (32-bit milliseconds that wrap every 49.7 days, on the server's own
 // clock) onto the backend's monotonic NowMs() clock, keeping the spacing between events, which
 // is what double-clicks are made from.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Client-size limits of a top-level window, where a zero component means no limit.
 #pragma once
 

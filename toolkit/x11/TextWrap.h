@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Breaking a message into lines that fit a width, for the message box.
 #pragma once
 

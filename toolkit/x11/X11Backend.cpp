@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/x11/X11Backend.h"
 
 #include <X11/Xutil.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The X11/GLX backend: one Display, windows, events, pointer grabs, GLX contexts and the
 // message box. Pixel formats are GLX frame-buffer configurations; since X fixes a window's
 // visual when the window is created, setting a pixel format re-creates the window with the

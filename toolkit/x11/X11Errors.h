@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // X protocol errors: Xlib's default handler ends the program on the first one. Ours records
 // each error with the request that failed and lets the program go on; a trap collects the
 // errors of a few requests whose failure the caller handles itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The modal message box: an icon, the text in a real font, an OK button. Enter, Escape, Space,
 // a click on OK and the window's close button close it. While it is open its own loop serves
 // it alone: input meant for other windows is dropped, their other events wait for the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Putting 0x00RRGGBB pixel buffers onto drawables of one visual. Where the visual stores pixels
 // as we do (32 bits, 8-8-8, our byte order) the buffer goes out as it is; otherwise each pixel
 // is converted first.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window-manager properties of top-level windows, for the backend's windows and the
 // message box alike.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the backend keeps of one native window: its X window and everything it must apply
 // again when the window is re-created with another visual.
 #pragma once

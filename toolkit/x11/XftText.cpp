@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/x11/XftText.h"
 
 #include <X11/Xft/Xft.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text in a real font through Xft and fontconfig: DejaVu Sans when installed, else whatever
 // sans-serif font fontconfig offers. Without any font, text measures 0 and draws nothing.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Outlines of arrows built along a centre line ("spine"), straight or curved, with a shaft that
 // may taper (for arrows seen in perspective) and a head that follows the spine's curve.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Generates every picture file of the toolbar, the icons and the review sheet.
 #include <filesystem>

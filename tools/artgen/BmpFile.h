@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Uncompressed 24-bit Windows bitmaps (BITMAPINFOHEADER, BI_RGB, bottom-up rows padded to four
 // bytes): the format the toolbar pictures and the window icon are stored in.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/artgen/BulgariaOutline.h"
 
 namespace artgen {

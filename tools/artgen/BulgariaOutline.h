@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Bulgaria's border as one closed ring of (longitude, latitude) degrees, clockwise from the
 // north-west. Simplified (Douglas-Peucker, about 1.5 km) from the country outline "BG" of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // An opaque 24-bit cairo image surface with its drawing context, plus direct pixel access for the
 // shading that cairo cannot do (spheres, relief).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Colour arithmetic in floating point, channels 0..255, for shading before rounding to bytes.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The three controls of the toolbar, each painted at its design position on a toolbar canvas,
 // with its glyphs in the given tone, and nothing outside its own pictures.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Bulgaria as a raised relief plate: hill-shaded atlas tints on top, a wall below its southern
 // edges, a soft shadow on whatever lies under it, the Danube and the coast picked out in blue.

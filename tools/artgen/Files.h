@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Whole-file reads and writes; a failure throws std::runtime_error naming the file.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The pale-blue glossy material of the pads and the reset knob, painted pixel by pixel with the
 // common light, antialiased by supersampling, over a soft contact shadow.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The symbols on the buttons, painted the same way everywhere: a soft shadow, a fill that is pale
 // blue-white on normal pictures and amber on highlighted ones, and the same dark outline.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/artgen/GlyphPlacement.h"
 
 #include <stdexcept>

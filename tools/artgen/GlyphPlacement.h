@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where a button's glyph may put ink: strictly inside its picture, clear of the picture's border
 // and of every other picture that overlaps it, so normal and lit twins differ only there.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The toolbar's vertical gradient, under every picture so that the pieces join the stretched
 // background strip without a seam.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/artgen/Icon.h"
 
 #include "tools/artgen/Canvas.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The application icon: the logo's relief map on a tile of the toolbar's blue.
 #include "tools/artgen/RgbImage.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The one light of all the artwork: from the upper left, in front. Spheres, knob, glyph shadows
 // and the logo's relief are all shaded from it, so the toolbar reads as one object.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The logo: Bulgaria as a raised relief plate on the toolbar gradient.
 #include "tools/artgen/Canvas.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where the round parts of the three controls lie on the design toolbar. The pads' spheres are
 // alike so that the controls read as one set; the pan-and-zoom sphere keeps clear of the

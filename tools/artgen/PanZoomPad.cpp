@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pan-and-zoom pad: a sphere with four straight arrows for moving, plus and minus for zooming.
 #include "tools/artgen/ArrowShape.h"
 #include "tools/artgen/Controls.h"

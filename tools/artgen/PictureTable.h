@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The toolbar's 36 pictures in creation (stacking) order: where each lies on the 392-pixel design
 // toolbar, the size of its bitmap and its role. The generator cuts its pictures along this table

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A point in drawing coordinates: x to the right, y down.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // An axis-aligned pixel rectangle: columns Left .. Right()-1, rows Top .. Bottom()-1.
 

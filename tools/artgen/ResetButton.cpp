@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The reset button: a small knob in a socket, four arrowheads on it pointing home to its centre.
 #include "tools/artgen/Controls.h"
 #include "tools/artgen/GlossySphere.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A 24-bit picture held top row first: what the generator writes and the tests read back.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rotation pad: a sphere with an arrow for each way it turns.
 #include "tools/artgen/ArrowShape.h"
 #include "tools/artgen/Controls.h"

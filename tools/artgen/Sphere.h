@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A sphere seen head-on (orthographic): its outline is a circle, and every visible point of its
 // surface has a screen position and a normal. Glyphs are laid onto it as decals.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A stylised height model of Bulgaria for the logo's relief: the Danubian plain, the Balkan range
 // across the middle, Sredna Gora, the Thracian plain, Rila, Pirin and the Rhodopes in the south.

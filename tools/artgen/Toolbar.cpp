@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/artgen/Toolbar.h"
 
 #include "tools/artgen/Controls.h"

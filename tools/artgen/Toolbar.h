@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The whole toolbar art in one rendering at design positions, from which every picture is cut.
 #include "tools/artgen/Canvas.h"

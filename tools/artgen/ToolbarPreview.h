@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The toolbar assembled from its picture files as the window shows them, for review.
 #include <functional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A 3-vector for shading: x to the right, y up, z towards the viewer.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // artgen: draws the toolbar pictures, the application icons and the toolbar review sheet.
 //   artgen <pictures-dir> <icons-dir> [<preview.png>]
 #include <exception>

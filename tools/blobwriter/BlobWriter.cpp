@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/blobwriter/BlobWriter.h"
 
 #include <bit>

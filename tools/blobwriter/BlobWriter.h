@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes scene blobs (the ID_DATA layout) from a plain description, for test fixtures and the
 // scene builder. The description mirrors the records one to one; the low-level BlobWriter
 // writes single values, for fixtures that must lie (wrong counts, cut strings).

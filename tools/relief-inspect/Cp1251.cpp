@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/relief-inspect/Cp1251.h"
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Windows-1251 text (the blob's names) as UTF-8, for printing.
 #pragma once
 

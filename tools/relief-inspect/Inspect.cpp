@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/relief-inspect/Inspect.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The report relief-inspect prints about a scene blob.
 #pragma once
 

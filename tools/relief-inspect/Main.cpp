@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // relief-inspect FILE: prints what a scene blob holds, read by the viewer's own readers.
 #include <cerrno>
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Figures about a scene blob, gathered while the real readers compile it: the GL calls they
 // make (counted, not drawn) and what the readers report that GL cannot show.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The smooth relief between the grid's nodes: Catmull-Rom bicubic interpolation, which passes
 // through every node and has a continuous gradient, so lighting shows no grid pattern.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/scenebuild/BinJoin.h"
 
 #include <algorithm>

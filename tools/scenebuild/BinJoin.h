@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rejoins the pieces into which GMT's coastline database cuts rivers and shorelines at the edges of
 // its storage bins, so that each river is one polyline and each lake one closed ring again.
 #pragma once

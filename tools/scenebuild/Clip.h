@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Polygon intersection on the lattice with Clipper.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Laying overlay points on the terrain surface as drawn.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Triangulation of the simple polygons that clipping leaves, on lattice coordinates, where every
 // orientation test is exact.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fills holes in the relief grid with the smoothest surface that meets the land around them:
 // the discrete harmonic (Laplace) surface. It has no step at a hole's edge, invents no detail,
 // and never leaves the range of the land heights it meets.

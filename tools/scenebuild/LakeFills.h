@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Lakes as filled pieces on the terrain: each lake ring cut along the terrain triangles, each
 // piece triangulated and laid on the plane of the triangle it lies in.
 #pragma once

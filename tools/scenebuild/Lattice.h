@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fixed lattice on which every model x and y lies: multiples of 2^-20 units (about 3 cm).
 // Within |x|, |y| < 16 such values are exact both as float and as Clipper's integers, so the
 // terrain, the clipper and the stored blob all see the very same points.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How far a river line is stored above the terrain surface. A one-pixel line's fragments lie up
 // to half a pixel (more on diagonals) beside its centre line and take the line's depth, so where
 // the ground rises across the line (a river in its valley: both banks rise) the terrain half a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The hypsometric tints of the terrain: lowland greens through yellows and browns to pale
 // summits, blended linearly between fixed stops so that every height has its own shade.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The map's model frame: x east, y north, z up, in model units.
 //
 // Plan: an equirectangular projection on a sphere of radius 6371 km with its standard parallel

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/scenebuild/ReliefDefect.h"
 
 #include "tools/scenebuild/HarmonicFill.h"

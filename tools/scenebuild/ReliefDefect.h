@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The known defect of the elevation source: in ETOPO5 the Dobrudzha plateau north of Balchik
 // (27.92-28.33 E, 43.25-44.00 N, on both sides of the Romanian border) holds a smooth ramp of
 // 0-7 m instead of the ground's 100-250 m, a tile filled with near zero. Its land nodes are taken

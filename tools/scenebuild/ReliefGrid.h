@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The elevation extract: a regular longitude/latitude grid of heights in metres.
 #pragma once
 

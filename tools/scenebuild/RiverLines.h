@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rivers as line strips on the terrain: each polyline split wherever it crosses a terrain
 // triangle's edge, so that every segment lies over one triangle, above its plane by the lift
 // that LineLift.h gives, and cut where it leaves the country.

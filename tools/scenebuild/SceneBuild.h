@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Builds the whole scene (terrain and water layer) from the extracts in data/bulgaria.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/scenebuild/Segments.h"
 
 #include <charconv>

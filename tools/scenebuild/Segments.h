@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Polylines and rings as GMT writes them in multisegment text: a '>' header line starts each
 // segment, then one "lon lat" pair a line.
 #pragma once

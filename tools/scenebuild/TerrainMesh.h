@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The terrain model: the relief resampled on a fine regular grid, each grid cell split into two
 // triangles, the cells on the border clipped exactly to the country's outline. The triangles are
 // grouped into square tiles, one terrain object each, and indexed by cell for draping overlays.

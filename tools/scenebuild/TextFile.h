@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole-file reading for the extracts, with errors that name the file.
 #pragma once
 

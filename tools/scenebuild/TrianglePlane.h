@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The terrain surface as drawn: inside each triangle, the plane through its stored vertices.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The layer of water basins: lakes and reservoirs as filled shapes, rivers as one shape of line
 // strips, all in one blue and all draped on the terrain.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // relief-scenebuild DATA_DIR OUTPUT: writes the scene blob ID_DATA built from the extracts.
 #include <cstdio>
 #include <exception>

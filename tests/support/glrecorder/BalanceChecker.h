@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A GL sink that checks the call stream keeps GL's brackets: no glBegin inside glBegin, no
 // list commands inside a primitive, glEnd and glEndList only when open; and that tracks which
 // glGenLists names are still alive.

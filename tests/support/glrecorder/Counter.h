@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A GL sink that only counts calls per entry point: cheap enough for whole blobs.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The GL and GLU entry points the product calls, defined here in place of the driver's: each
 // hands its call to the installed sink, or does nothing when there is none. Including the real
 // headers makes the compiler hold every definition to the driver's exact signature.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One recorded GL (or GLU) call: which entry point, and its arguments as numbers.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the stub GL entry points send their calls, and the stub's one piece of GL state.
 #pragma once
 

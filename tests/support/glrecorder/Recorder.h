@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A GL sink that keeps every call, for asserting exact call sequences.
 #pragma once
 

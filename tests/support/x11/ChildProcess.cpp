@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/support/x11/ChildProcess.h"
 
 #include <fcntl.h>

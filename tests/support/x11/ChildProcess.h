@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An executable run by a test: started with arguments, its standard output collected, its exit
 // awaited with a timeout, and killed if the test ends first.
 #pragma once

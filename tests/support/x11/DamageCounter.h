@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Counts what is drawn into one window, through the server's DAMAGE extension: every picture
 // put there (a GL buffer swap, a paint of the toolkit) is reported. Tests count frames with it,
 // even frames that look exactly like the one before.

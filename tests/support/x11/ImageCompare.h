@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Comparing regions of screenshots with a tolerance per channel. The assertion forms save the
 // images of a failing comparison as PNG next to ctest's log (Testing/Temporary of the build
 // folder, or the working folder when there is none) and name the files in the message.

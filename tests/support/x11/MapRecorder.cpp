@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/support/x11/MapRecorder.h"
 
 namespace x11test {

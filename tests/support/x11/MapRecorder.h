@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The top-level windows that the server maps while the recorder lives, in order, whoever maps
 // them: for tests that must show a window never appeared, not even for a moment.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/support/x11/PointerInput.h"
 
 #include <X11/extensions/XTest.h>

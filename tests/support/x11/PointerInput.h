@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real pointer, moved and pressed through XTest as if by the user. Each call waits until
 // the server has handled it.
 #pragma once

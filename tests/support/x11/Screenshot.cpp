@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/support/x11/Screenshot.h"
 
 #include <X11/Xutil.h>

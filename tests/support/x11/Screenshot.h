@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What is on the screen, read back as 0x00RRGGBB pixels, and written out as PNG.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/support/x11/TestDisplay.h"
 
 #include <stdexcept>

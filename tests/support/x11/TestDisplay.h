@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A test's own connection to the X server under test, apart from the program's: X errors
 // caused by the test's requests are recorded, never fatal.
 #pragma once

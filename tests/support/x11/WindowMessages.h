@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Messages a window manager or the keyboard would send to a window.
 #pragma once
 

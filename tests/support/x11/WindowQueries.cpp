@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/support/x11/WindowQueries.h"
 
 #include <X11/Xatom.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Finding top-level windows by title and reading what the server knows of them.
 #pragma once
 
