@@ -17,8 +17,8 @@ namespace {
 
 // A frame of either program has colour; what shows before it (the server's background weave,
 // an unpainted window, a grey face) has none.
-bool Coloured(const x11test::RgbImage& image) {
-  for (std::uint32_t p : image.Pixels) {
+bool Coloured(const tk::TBitmap& image) {
+  for (const std::uint32_t p : image.Pixels()) {
     const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
     if (r != g || g != b) return true;
   }
@@ -45,7 +45,7 @@ WatchedProgram::WatchedProgram(x11test::TestDisplay& display, const std::string&
 
 double WatchedProgram::WaitForFirstFrame(std::chrono::milliseconds settle, std::chrono::milliseconds timeout) {
   const auto deadline = FStart + timeout;
-  x11test::RgbImage last;
+  tk::TBitmap last;
   auto lastChange = std::chrono::steady_clock::now();
   for (;;) {
     const auto now = std::chrono::steady_clock::now();
@@ -56,8 +56,8 @@ double WatchedProgram::WaitForFirstFrame(std::chrono::milliseconds settle, std::
     if (!FWindow) FWindow = FindTopLevel(FDisplay, FTitle);
     const auto geometry = FWindow ? x11test::QueryGeometry(FDisplay, FWindow) : std::nullopt;
     if (geometry && geometry->Viewable) {
-      x11test::RgbImage shot = x11test::CaptureRoot(FDisplay, FSample.Offset(geometry->X, geometry->Y));
-      if (shot.Pixels != last.Pixels) {
+      tk::TBitmap shot = x11test::CaptureRoot(FDisplay, FSample.Offset(geometry->X, geometry->Y));
+      if (shot != last) {
         last = std::move(shot);
         lastChange = now;
       } else if (Coloured(last) && now - lastChange >= settle) {

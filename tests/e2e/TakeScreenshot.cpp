@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "support/png/PngFile.h"
 #include "tests/e2e/ToolbarPictures.h"
 #include "tests/e2e/ViewerSession.h"
 
@@ -22,12 +23,12 @@ int main(int argc, char** argv) {
     }
     const e2e::ToolbarPictures pictures;
     bool settled = false;
-    const x11test::RgbImage shot = viewer.CaptureComplete(pictures, /*withMap=*/true, settled);
+    const tk::TBitmap shot = viewer.CaptureComplete(pictures, /*withMap=*/true, settled);
     if (!settled) {
       std::fprintf(stderr, "%s: the window did not show its toolbar, its frame and the map\n", argv[0]);
       return 1;
     }
-    x11test::WritePng(shot, argv[2]);
+    WritePng(shot, argv[2]);
     const auto status = viewer.Close();
     if (status != 0) {
       std::fprintf(stderr, "%s: the viewer did not exit with 0 after closing\n", argv[0]);

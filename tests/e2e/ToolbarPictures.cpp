@@ -8,6 +8,7 @@
 
 #include "tests/e2e/ViewerSession.h"
 #include "support/x11test/ImageCompare.h"
+#include "toolkit/Canvas.h"
 #include "toolkit/Exception.h"
 #include "tools/artgen/PictureTable.h"
 
@@ -74,40 +75,34 @@ tk::TPoint ToolbarPictures::Centre(std::string_view picture, int width) const {
   return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
 }
 
-const x11test::RgbImage& ToolbarPictures::Expected(int width, std::string_view lit) const {
+const tk::TBitmap& ToolbarPictures::Expected(int width, std::string_view lit) const {
   const auto key = std::make_pair(width, std::string(lit));
   if (auto found = FExpected.find(key); found != FExpected.end()) return found->second;
 
-  x11test::RgbImage image{width, kToolbarHeight, {}};
-  image.Pixels.resize(static_cast<std::size_t>(width) * kToolbarHeight);
+  tk::TBitmap image(width, kToolbarHeight);
   const tk::TBitmap& strip = Picture(kBackground);
   for (int y = 0; y < kToolbarHeight; ++y) {
     for (int x = 0; x < width; ++x) {
-      image.Pixels[static_cast<std::size_t>(y) * width + x] =
-          strip.Pixel(x * strip.Width() / width, y * strip.Height() / kToolbarHeight);
+      image.SetPixel(x, y, strip.Pixel(x * strip.Width() / width, y * strip.Height() / kToolbarHeight));
     }
   }
+  tk::TCanvas canvas(image, {0, 0}, {0, 0, width, kToolbarHeight});
   const std::string hidden(lit);  // a lit button's normal picture is hidden, its twin shows
   for (const Place& p : FPlaces) {
     if (p.Name == kBackground || (!hidden.empty() && p.Name == hidden)) continue;
-    const tk::TBitmap& bitmap = Picture(p.Name);
     const tk::TRect r = Bounds(p.Name, width);
-    for (int y = r.Top; y < std::min(r.Bottom, kToolbarHeight); ++y) {
-      for (int x = r.Left; x < std::min(r.Right, width); ++x) {
-        image.Pixels[static_cast<std::size_t>(y) * width + x] = bitmap.Pixel(x - r.Left, y - r.Top);
-      }
-    }
+    canvas.Draw(r.Left, r.Top, Picture(p.Name));
   }
   return FExpected.emplace(key, std::move(image)).first->second;
 }
 
 std::optional<std::pair<tk::TRect, std::string>> ToolbarPictures::FirstDifference(
-    const x11test::RgbImage& shot, const x11test::RgbImage& expected) const {
-  const tk::TRect toolbar{0, 0, expected.Width, kToolbarHeight};
+    const tk::TBitmap& shot, const tk::TBitmap& expected) const {
+  const tk::TRect toolbar{0, 0, expected.Width(), kToolbarHeight};
   // Topmost first: a picture out of place shows first where it lies above its neighbours.
   for (auto p = FPlaces.rbegin(); p != FPlaces.rend(); ++p) {
     if (p->Name == kBackground) continue;
-    const tk::TRect r = Bounds(p->Name, expected.Width).Intersect(toolbar);
+    const tk::TRect r = Bounds(p->Name, expected.Width()).Intersect(toolbar);
     if (x11test::CompareRegion(shot, expected, r, 0).Mismatches != 0) return std::make_pair(r, p->Name);
   }
   if (x11test::CompareRegion(shot, expected, toolbar, kBackgroundTolerance).Mismatches != 0) {
@@ -116,17 +111,17 @@ std::optional<std::pair<tk::TRect, std::string>> ToolbarPictures::FirstDifferenc
   return std::nullopt;
 }
 
-std::optional<std::string> ToolbarPictures::LitButton(const x11test::RgbImage& shot) const {
-  if (!FirstDifference(shot, Expected(shot.Width))) return "";
+std::optional<std::string> ToolbarPictures::LitButton(const tk::TBitmap& shot) const {
+  if (!FirstDifference(shot, Expected(shot.Width()))) return "";
   for (const std::string& button : kButtons) {
-    if (!FirstDifference(shot, Expected(shot.Width, button))) return button;
+    if (!FirstDifference(shot, Expected(shot.Width(), button))) return button;
   }
   return std::nullopt;
 }
 
-::testing::AssertionResult ToolbarPictures::Shows(const x11test::RgbImage& shot, std::string_view lit,
+::testing::AssertionResult ToolbarPictures::Shows(const tk::TBitmap& shot, std::string_view lit,
                                                   std::string_view name) const {
-  const x11test::RgbImage& expected = Expected(shot.Width, lit);
+  const tk::TBitmap& expected = Expected(shot.Width(), lit);
   const auto difference = FirstDifference(shot, expected);
   if (!difference) return ::testing::AssertionSuccess();
   const auto& [region, picture] = *difference;

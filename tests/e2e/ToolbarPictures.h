@@ -13,7 +13,6 @@
 #include <utility>
 #include <vector>
 
-#include "support/x11test/Screenshot.h"
 #include "toolkit/Bitmap.h"
 #include "toolkit/Types.h"
 
@@ -32,14 +31,14 @@ class ToolbarPictures {
 
   // The toolbar, `width` x 89, with the button `lit` (a normal picture's name; "" for none)
   // showing its highlighted twin.
-  const x11test::RgbImage& Expected(int width, std::string_view lit = "") const;
+  const tk::TBitmap& Expected(int width, std::string_view lit = "") const;
 
   // Which button a screenshot shows lit: "" for none, nothing when it matches no state with at
   // most one button lit (two lit, a misplaced or missing picture).
-  std::optional<std::string> LitButton(const x11test::RgbImage& shot) const;
+  std::optional<std::string> LitButton(const tk::TBitmap& shot) const;
 
   // Every picture exactly as expected and the stretched background within a small tolerance.
-  ::testing::AssertionResult Shows(const x11test::RgbImage& shot, std::string_view lit, std::string_view name) const;
+  ::testing::AssertionResult Shows(const tk::TBitmap& shot, std::string_view lit, std::string_view name) const;
 
  private:
   struct Place {
@@ -50,12 +49,12 @@ class ToolbarPictures {
   const Place& Find(std::string_view picture) const;
   const tk::TBitmap& Picture(std::string_view picture) const;
   // The first picture (or the background) that differs, with how it differs; nothing when all agree.
-  std::optional<std::pair<tk::TRect, std::string>> FirstDifference(const x11test::RgbImage& shot,
-                                                                   const x11test::RgbImage& expected) const;
+  std::optional<std::pair<tk::TRect, std::string>> FirstDifference(const tk::TBitmap& shot,
+                                                                   const tk::TBitmap& expected) const;
 
   std::vector<Place> FPlaces;  // creation order: later ones lie above earlier ones
   std::map<std::string, tk::TBitmap, std::less<>> FBitmaps;
-  mutable std::map<std::pair<int, std::string>, x11test::RgbImage> FExpected;
+  mutable std::map<std::pair<int, std::string>, tk::TBitmap> FExpected;
 };
 
 }  // namespace e2e

@@ -9,22 +9,14 @@
 
 namespace e2e {
 
-namespace {
-
-bool SamePixels(const x11test::RgbImage& a, const x11test::RgbImage& b) {
-  return a.Width == b.Width && a.Height == b.Height && a.Pixels == b.Pixels;
-}
-
-}  // namespace
-
-bool FramePainted(const x11test::RgbImage& shot) {
-  if (shot.Height <= kToolbarHeight + 1 || shot.Width < 2) return false;
+bool FramePainted(const tk::TBitmap& shot) {
+  if (shot.Height() <= kToolbarHeight + 1 || shot.Width() < 2) return false;
   // Sunken: the shadow along the upper and left edge, the light along the lower and right one.
   return shot.Pixel(0, kToolbarHeight) == tk::clBtnShadow &&
-         shot.Pixel(shot.Width - 1, shot.Height - 1) == tk::clBtnHighlight;
+         shot.Pixel(shot.Width() - 1, shot.Height() - 1) == tk::clBtnHighlight;
 }
 
-tk::TRect MapBounds(const x11test::RgbImage& shot, const tk::TRect& area) {
+tk::TRect MapBounds(const tk::TBitmap& shot, const tk::TRect& area) {
   tk::TRect box;
   for (int y = area.Top; y < area.Bottom; ++y) {
     for (int x = area.Left; x < area.Right; ++x) {
@@ -68,20 +60,20 @@ Window ViewerSession::DrawingWindow() {
   return None;
 }
 
-x11test::RgbImage ViewerSession::Capture() { return x11test::CaptureWindow(FDisplay, FWindow); }
+tk::TBitmap ViewerSession::Capture() { return x11test::CaptureWindow(FDisplay, FWindow); }
 
-x11test::RgbImage ViewerSession::CaptureComplete(const ToolbarPictures& pictures, bool withMap, bool& settled,
+tk::TBitmap ViewerSession::CaptureComplete(const ToolbarPictures& pictures, bool withMap, bool& settled,
                                                  std::chrono::milliseconds timeout) {
-  auto complete = [&](const x11test::RgbImage& s) {
+  auto complete = [&](const tk::TBitmap& s) {
     return FramePainted(s) && pictures.LitButton(s) == "" &&
-           (!withMap || !MapBounds(s, DrawingRect({s.Width, s.Height})).IsEmpty());
+           (!withMap || !MapBounds(s, DrawingRect({s.Width(), s.Height()})).IsEmpty());
   };
-  x11test::RgbImage last = Capture();
-  x11test::RgbImage shot;
+  tk::TBitmap last = Capture();
+  tk::TBitmap shot;
   settled = x11test::WaitUntil(
       [&] {
         shot = Capture();
-        const bool same = !shot.Empty() && complete(shot) && SamePixels(shot, last);
+        const bool same = !shot.Empty() && complete(shot) && shot == last;
         last = shot;
         return same;
       },

@@ -34,9 +34,9 @@ inline constexpr int kToolbarHeight = 89;
 tk::TRect DisplayPanelRect(tk::TSize client);
 tk::TRect DrawingRect(tk::TSize client);
 // Whether the display panel's frame shows in a capture of the client area.
-bool FramePainted(const x11test::RgbImage& shot);
+bool FramePainted(const tk::TBitmap& shot);
 // The bounding box of the pixels in `area` that are not black: where the map is drawn.
-tk::TRect MapBounds(const x11test::RgbImage& shot, const tk::TRect& area);
+tk::TRect MapBounds(const tk::TBitmap& shot, const tk::TRect& area);
 
 class ToolbarPictures;
 
@@ -54,12 +54,12 @@ class ViewerSession {
   // None when there is none.
   Window DrawingWindow();
 
-  x11test::RgbImage Capture();  // the client area as the screen shows it now
+  tk::TBitmap Capture();  // the client area as the screen shows it now
   // Captures until two captures in a row agree and show the whole window: the toolbar as
   // `pictures` make it with no button lit, the display's frame and, when `withMap`, the map.
   // The windows of the toolbar, the panel and the drawing are painted one after the other, so
   // two equal captures alone do not tell. Returns the last capture; `settled` tells whether it came.
-  x11test::RgbImage CaptureComplete(const ToolbarPictures& pictures, bool withMap, bool& settled,
+  tk::TBitmap CaptureComplete(const ToolbarPictures& pictures, bool withMap, bool& settled,
                                     std::chrono::milliseconds timeout = 10s);
 
   void MovePointer(tk::TPoint client);

@@ -40,8 +40,8 @@ TEST_F(ViewerWindowTest, ResizedBeyondItsLimitsItStopsAtThemWithThePadsOnTheRigh
   const tk::TSize limits{800 - 8, 600 - 27};
   EXPECT_TRUE(x11test::WaitUntil([&] { return FViewer->ClientSize() == limits; }, 5s));
   bool settled = false;
-  const x11test::RgbImage shot = CaptureComplete(settled);
-  FClient = {shot.Width, shot.Height};
+  const tk::TBitmap shot = CaptureComplete(settled);
+  FClient = {shot.Width(), shot.Height()};
   EXPECT_EQ(FClient, limits);
   EXPECT_TRUE(settled) << "the toolbar, the frame and the map did not all show at the new size";
 
