@@ -12,7 +12,7 @@ namespace tk {
 namespace {
 
 constexpr std::size_t kFileHeaderSize = 14;
-constexpr std::uint32_t kInfoHeaderSize = 40;  // the smallest header with the fields read here
+constexpr std::uint32_t kInfoHeaderSize = 40;    // the smallest header with the fields read here
 constexpr std::uint32_t kPixelsPerMetre = 3780;  // 96 dpi, written for viewers that show it
 
 std::uint32_t U32(std::span<const std::uint8_t> b, std::size_t at) {
@@ -95,9 +95,9 @@ std::vector<std::uint8_t> TBitmap::ToBmp() const {
   Put32(out, kInfoHeaderSize);
   Put32(out, static_cast<std::uint32_t>(FWidth));
   Put32(out, static_cast<std::uint32_t>(FHeight));  // positive: bottom-up
-  Put16(out, 1);                                     // planes
-  Put16(out, 24);                                    // bits per pixel
-  Put32(out, 0);                                     // BI_RGB
+  Put16(out, 1);                                    // planes
+  Put16(out, 24);                                   // bits per pixel
+  Put32(out, 0);                                    // BI_RGB
   Put32(out, static_cast<std::uint32_t>(pixelBytes));
   Put32(out, kPixelsPerMetre);
   Put32(out, kPixelsPerMetre);

@@ -89,8 +89,8 @@ RegionDifference CompareRegionToColour(const tk::TBitmap& actual, const tk::TRec
   return Compare(actual, region, tolerance, [&](int, int) -> std::optional<std::uint32_t> { return colour; });
 }
 
-::testing::AssertionResult RegionMatches(const tk::TBitmap& actual, const tk::TBitmap& expected, const tk::TRect& region,
-                                         int tolerance, std::string_view name) {
+::testing::AssertionResult RegionMatches(const tk::TBitmap& actual, const tk::TBitmap& expected,
+                                         const tk::TRect& region, int tolerance, std::string_view name) {
   return Verdict(CompareRegion(actual, expected, region, tolerance), region, name, actual, &expected);
 }
 
@@ -110,7 +110,8 @@ std::string ArtifactDirectory() {
   return fs::current_path(ec).string();
 }
 
-std::vector<std::string> SaveFailureImages(std::string_view name, const tk::TBitmap& actual, const tk::TBitmap* expected) {
+std::vector<std::string> SaveFailureImages(std::string_view name, const tk::TBitmap& actual,
+                                           const tk::TBitmap* expected) {
   std::string stem;
   if (const auto* test = ::testing::UnitTest::GetInstance()->current_test_info()) {
     stem = std::string(test->test_suite_name()) + "." + test->name() + "-";

@@ -31,8 +31,8 @@ RegionDifference CompareRegionToColour(const tk::TBitmap& actual, const tk::TRec
                                        int tolerance);
 
 // EXPECT_TRUE(RegionHasColour(shot, rect, 0xFF0000, 8, "gl-panel"));
-::testing::AssertionResult RegionMatches(const tk::TBitmap& actual, const tk::TBitmap& expected, const tk::TRect& region,
-                                         int tolerance, std::string_view name);
+::testing::AssertionResult RegionMatches(const tk::TBitmap& actual, const tk::TBitmap& expected,
+                                         const tk::TRect& region, int tolerance, std::string_view name);
 ::testing::AssertionResult RegionHasColour(const tk::TBitmap& actual, const tk::TRect& region, std::uint32_t colour,
                                            int tolerance, std::string_view name);
 

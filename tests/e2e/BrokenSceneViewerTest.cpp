@@ -5,13 +5,13 @@
 
 #include <algorithm>
 
-#include "tests/e2e/ViewerTest.h"
 #include "support/x11test/DamageCounter.h"
 #include "support/x11test/ImageCompare.h"
 #include "support/x11test/MapRecorder.h"
 #include "support/x11test/PointerInput.h"
 #include "support/x11test/WindowMessages.h"
 #include "support/x11test/WindowQueries.h"
+#include "tests/e2e/ViewerTest.h"
 
 namespace e2e {
 namespace {
@@ -61,8 +61,7 @@ struct AnswerCase {
 };
 
 const AnswerCase kAnswers[] = {
-    {"Enter",
-     [](x11test::TestDisplay& d, Window box, const tk::TBitmap&) { x11test::SendKey(d, box, XK_Return); }},
+    {"Enter", [](x11test::TestDisplay& d, Window box, const tk::TBitmap&) { x11test::SendKey(d, box, XK_Return); }},
     {"ClickOnOk",
      [](x11test::TestDisplay& d, Window box, const tk::TBitmap& shot) {
        const tk::TRect ok = ColourBounds(shot, kOkFrame);

@@ -6,8 +6,8 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "tests/e2e/ViewerSession.h"
 #include "support/x11test/ImageCompare.h"
+#include "tests/e2e/ViewerSession.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/Exception.h"
 #include "tools/artgen/PictureTable.h"
@@ -96,8 +96,8 @@ const tk::TBitmap& ToolbarPictures::Expected(int width, std::string_view lit) co
   return FExpected.emplace(key, std::move(image)).first->second;
 }
 
-std::optional<std::pair<tk::TRect, std::string>> ToolbarPictures::FirstDifference(
-    const tk::TBitmap& shot, const tk::TBitmap& expected) const {
+std::optional<std::pair<tk::TRect, std::string>> ToolbarPictures::FirstDifference(const tk::TBitmap& shot,
+                                                                                  const tk::TBitmap& expected) const {
   const tk::TRect toolbar{0, 0, expected.Width(), kToolbarHeight};
   // Topmost first: a picture out of place shows first where it lies above its neighbours.
   for (auto p = FPlaces.rbegin(); p != FPlaces.rend(); ++p) {

@@ -63,7 +63,7 @@ Window ViewerSession::DrawingWindow() {
 tk::TBitmap ViewerSession::Capture() { return x11test::CaptureWindow(FDisplay, FWindow); }
 
 tk::TBitmap ViewerSession::CaptureComplete(const ToolbarPictures& pictures, bool withMap, bool& settled,
-                                                 std::chrono::milliseconds timeout) {
+                                           std::chrono::milliseconds timeout) {
   auto complete = [&](const tk::TBitmap& s) {
     return FramePainted(s) && pictures.LitButton(s) == "" &&
            (!withMap || !MapBounds(s, DrawingRect({s.Width(), s.Height()})).IsEmpty());

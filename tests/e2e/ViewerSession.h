@@ -60,7 +60,7 @@ class ViewerSession {
   // The windows of the toolbar, the panel and the drawing are painted one after the other, so
   // two equal captures alone do not tell. Returns the last capture; `settled` tells whether it came.
   tk::TBitmap CaptureComplete(const ToolbarPictures& pictures, bool withMap, bool& settled,
-                                    std::chrono::milliseconds timeout = 10s);
+                              std::chrono::milliseconds timeout = 10s);
 
   void MovePointer(tk::TPoint client);
   void MovePointerOff();  // to the screen's corner, outside the window

@@ -91,7 +91,7 @@ void ViewerTest::Hold(const std::string& button, std::chrono::milliseconds atLea
 }
 
 tk::TBitmap ViewerTest::WaitForPicture(const std::function<bool(const tk::TBitmap&)>& condition, bool& met,
-                                             std::chrono::milliseconds timeout) {
+                                       std::chrono::milliseconds timeout) {
   tk::TBitmap shot;
   met = x11test::WaitUntil(
       [&] {

@@ -43,7 +43,7 @@ class ViewerTest : public ::testing::Test {
 
   // Captures until `condition` holds; returns the last capture. `met` tells whether it did.
   tk::TBitmap WaitForPicture(const std::function<bool(const tk::TBitmap&)>& condition, bool& met,
-                                   std::chrono::milliseconds timeout = 10s);
+                             std::chrono::milliseconds timeout = 10s);
   bool SameDrawing(const tk::TBitmap& a, const tk::TBitmap& b) const;
   ::testing::AssertionResult DrawingMatches(const tk::TBitmap& shot, const tk::TBitmap& expected,
                                             std::string_view name) const;

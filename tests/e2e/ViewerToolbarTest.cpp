@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "tests/e2e/ViewerTest.h"
 #include "support/x11test/DamageCounter.h"
 #include "support/x11test/ImageCompare.h"
 #include "support/x11test/PointerInput.h"
+#include "tests/e2e/ViewerTest.h"
 
 namespace e2e {
 namespace {
@@ -74,8 +74,7 @@ TEST_F(ViewerToolbarTest, MovingOntoANeighbourNeverShowsTwoButtonsLit) {
       ASSERT_FALSE(reached && *lit == from) << "step " << i << ": " << from << " lit again";
     }
     bool lit = false;
-    const tk::TBitmap shot =
-        WaitForPicture([&](const auto& s) { return Pictures().LitButton(s) == to; }, lit, 5s);
+    const tk::TBitmap shot = WaitForPicture([&](const auto& s) { return Pictures().LitButton(s) == to; }, lit, 5s);
     EXPECT_TRUE(lit) << to << " did not light: " << Pictures().Shows(shot, to, "reached").message();
   }
 }

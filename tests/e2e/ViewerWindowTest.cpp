@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The real viewer's window: its title, its layout at the design size and at the size limits,
 // and closing it.
-#include "tests/e2e/ViewerTest.h"
 #include "support/x11test/ImageCompare.h"
 #include "support/x11test/WindowQueries.h"
+#include "tests/e2e/ViewerTest.h"
 
 namespace e2e {
 namespace {

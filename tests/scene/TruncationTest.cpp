@@ -6,9 +6,9 @@
 #include <set>
 
 #include "scene/SceneFormat.h"
+#include "support/glrecorder/BalanceChecker.h"
 #include "tests/scene/SceneFixtures.h"
 #include "tests/scene/SceneRun.h"
-#include "support/glrecorder/BalanceChecker.h"
 
 namespace {
 
