@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The viewer built with a damaged scene and with none: the first ends after an error box
 // without ever showing its window, the second works with nothing to show.
+// GoogleTest before Xlib: X.h defines macros (None, Bool) that clash with its names.
+#include <gtest/gtest.h>
+
 #include <X11/keysym.h>
 
 #include <algorithm>

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The toolbar of the real viewer under the real pointer, judged from what the screen shows and
 // from the frames drawn into the display.
+// GoogleTest before Xlib: X.h defines macros (None, Bool) that clash with its names.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdlib>
 
