@@ -6,7 +6,6 @@
 #include <string>
 
 #include "support/png/PngFile.h"
-
 #include "tools/artgen/Canvas.h"
 #include "tools/artgen/Files.h"
 #include "tools/artgen/Gradient.h"
