@@ -27,11 +27,12 @@ class TTreeBuilder : public IFormSink {
     TFormObject* object = &Form;
     if (!FOpen.empty()) {
       TFormObject& parent = *FOpen.back();
-      // The form holds controls; a control's class was known when it was read.
-      const bool holds = FOpen.size() == 1 || FindFormControlClass(parent.ClassName)->HoldsControls;
+      bool holds = true;  // the form does
+      if (FOpen.size() > 1)
+        VisitFormControlType(parent.ClassName, [&](const auto& type) { holds = type.HoldsControls; });
       if (!holds) Fail(line, CannotHoldControlsError(parent.ClassName, parent.Name));
       if (FNames.count(name)) Fail(line, NameUsedTwiceError(name));
-      if (!FindFormControlClass(className)) Fail(line, UnknownClassError(className));
+      if (!VisitFormControlType(className, [](const auto&) {})) Fail(line, UnknownClassError(className));
       object = &parent.Controls.emplace_back();
     }
     FNames.insert(name);

@@ -34,9 +34,10 @@ class TFormBuilder : public IFormSink {
     auto* parent = dynamic_cast<TWinControl*>(FStack.back().Control);
     if (!parent) Fail(line, CannotHoldControlsError(FStack.back().ClassName, FStack.back().Control->Name()));
     if (FForm.FindComponent(name) || name == FForm.Name()) Fail(line, NameUsedTwiceError(name));
-    const TFormControlClass* controlClass = FindFormControlClass(className);
-    if (!controlClass) Fail(line, UnknownClassError(className));
-    TControl* control = controlClass->Create(&FForm);
+    TControl* control = nullptr;
+    VisitFormControlType(
+        className, [&](const auto& type) { control = new typename std::remove_cvref_t<decltype(type)>::Type(&FForm); });
+    if (!control) Fail(line, UnknownClassError(className));
     control->SetName(name);
     Bind(*control, className, line);
     control->SetParent(parent);

@@ -6,20 +6,30 @@
 
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
+
+#include "toolkit/Image.h"
+#include "toolkit/Panel.h"
 
 namespace tk {
 
-class TComponent;
-class TControl;
-
-struct TFormControlClass {
+template <class T>
+struct TFormControlType {
+  using Type = T;
+  static constexpr bool HoldsControls = std::is_base_of_v<TWinControl, T>;  // nested objects go on it
   std::string_view Name;
-  bool HoldsControls;                      // a windowed control: nested objects go on it
-  TControl* (*Create)(TComponent* owner);  // owned by `owner`, without a parent
 };
 
-// The class of that name, or null when a description may not create it.
-const TFormControlClass* FindFormControlClass(std::string_view name);
+inline constexpr std::tuple kFormControlTypes{TFormControlType<TPanel>{"TPanel"}, TFormControlType<TImage>{"TImage"}};
+
+// Calls visit(type) with the TFormControlType of the class called `name`; false when a
+// description may not create that class. Only what `visit` does with the type is linked in.
+template <class F>
+bool VisitFormControlType(std::string_view name, F&& visit) {
+  return std::apply([&](const auto&... type) { return ((type.Name == name && (visit(type), true)) || ...); },
+                    kFormControlTypes);
+}
 
 // The messages, without the line (FormError adds it).
 std::string UnknownClassError(std::string_view className);
