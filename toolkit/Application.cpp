@@ -39,8 +39,8 @@ TApplication::TApplication()
   Application = this;
 }
 
-// The core goes last, with the members: timers that outlive the application then find their
-// queue gone.
+// The core goes after the body, with the members: timers that outlive the application then
+// find their queue gone.
 TApplication::~TApplication() {
   Teardown();
   if (Application == this) Application = FPrevious;

@@ -44,7 +44,7 @@ class TApplication : public TComponent {
   TApplication();            // becomes tk::Application
   ~TApplication() override;  // destroys the forms, then the backend; restores tk::Application
 
-  void Initialize();                                   // the platform backend of the executable, for ProgramName()
+  void Initialize();                                   // the executable's platform backend, told ProgramName()
   void Initialize(std::unique_ptr<IBackend> backend);  // a given one (tests)
   bool Initialized() const { return FBackend != nullptr; }
   IBackend& Backend();  // throws tk::Exception before Initialize
@@ -77,8 +77,8 @@ class TApplication : public TComponent {
   const std::vector<TBitmap>& Icons() const { return FIcons; }
 
   // The core's own machinery (window registry and paint scheduling, input routing, timer
-  // queue), through which its controls and timers work. Its type is toolkit internal
-  // (toolkit/internal/ApplicationCore.h): nothing outside the toolkit can use it.
+  // queue), through which its controls and timers work. Its type is defined only in
+  // toolkit/internal/ApplicationCore.h, which nothing outside the toolkit includes.
   TApplicationCore& Core() { return *FCore; }
 
  protected:
