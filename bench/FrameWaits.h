@@ -7,8 +7,8 @@
 
 #include <chrono>
 
-#include "tests/support/x11/DamageCounter.h"
-#include "tests/support/x11/TestDisplay.h"
+#include "support/x11test/DamageCounter.h"
+#include "support/x11test/TestDisplay.h"
 
 // Waits until `count` frames are counted or `timeout` passes; returns the count.
 int WaitForFrames(x11test::DamageCounter& frames, int count, std::chrono::milliseconds timeout);

@@ -24,9 +24,9 @@
 #include "bench/PairedSamples.h"
 #include "bench/ViewerSetup.h"
 #include "bench/WatchedProgram.h"
-#include "tests/support/x11/PointerInput.h"
-#include "tests/support/x11/TestDisplay.h"
-#include "tests/support/x11/WindowQueries.h"
+#include "support/x11test/PointerInput.h"
+#include "support/x11test/TestDisplay.h"
+#include "support/x11test/WindowQueries.h"
 
 using namespace std::chrono_literals;
 

@@ -7,9 +7,9 @@
 #include <thread>
 #include <vector>
 
-#include "tests/support/x11/Screenshot.h"
-#include "tests/support/x11/WindowMessages.h"
-#include "tests/support/x11/WindowQueries.h"
+#include "support/x11test/Screenshot.h"
+#include "support/x11test/WindowMessages.h"
+#include "support/x11test/WindowQueries.h"
 
 using namespace std::chrono_literals;
 

@@ -10,8 +10,8 @@
 #include <chrono>
 #include <string>
 
-#include "tests/support/x11/ChildProcess.h"
-#include "tests/support/x11/TestDisplay.h"
+#include "support/x11test/ChildProcess.h"
+#include "support/x11test/TestDisplay.h"
 #include "toolkit/Types.h"
 
 class WatchedProgram {

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "scene/CompileScene.h"
-#include "tests/support/glrecorder/BalanceChecker.h"
+#include "support/glrecorder/BalanceChecker.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "app/View3D.h"
-#include "tests/support/glrecorder/BalanceChecker.h"
-#include "tests/support/glrecorder/GLSink.h"
+#include "support/glrecorder/BalanceChecker.h"
+#include "support/glrecorder/GLSink.h"
 #include "toolkit/Application.h"
 #include "toolkit/headless/HeadlessBackend.h"
 

@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-#include "tests/app/RealWindow.h"
+#include "support/realwindow/RealWindow.h"
 
 namespace {
 

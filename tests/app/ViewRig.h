@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/View3D.h"
-#include "tests/support/glrecorder/GLSink.h"
-#include "tests/support/glrecorder/Recorder.h"
+#include "support/glrecorder/GLSink.h"
+#include "support/glrecorder/Recorder.h"
 #include "toolkit/Application.h"
 #include "toolkit/headless/HeadlessBackend.h"
 

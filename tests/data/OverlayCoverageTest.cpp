@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/app/RealWindow.h"
-#include "tests/support/x11/ImageCompare.h"
+#include "support/realwindow/RealWindow.h"
+#include "support/x11test/ImageCompare.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <algorithm>
 
 #include "tests/e2e/ViewerTest.h"
-#include "tests/support/x11/DamageCounter.h"
-#include "tests/support/x11/ImageCompare.h"
-#include "tests/support/x11/MapRecorder.h"
-#include "tests/support/x11/PointerInput.h"
-#include "tests/support/x11/WindowMessages.h"
-#include "tests/support/x11/WindowQueries.h"
+#include "support/x11test/DamageCounter.h"
+#include "support/x11test/ImageCompare.h"
+#include "support/x11test/MapRecorder.h"
+#include "support/x11test/PointerInput.h"
+#include "support/x11test/WindowMessages.h"
+#include "support/x11test/WindowQueries.h"
 
 namespace e2e {
 namespace {

@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "tests/e2e/ViewerSession.h"
-#include "tests/support/x11/ImageCompare.h"
+#include "support/x11test/ImageCompare.h"
 #include "toolkit/Exception.h"
 #include "tools/artgen/PictureTable.h"
 

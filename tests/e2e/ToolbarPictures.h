@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/support/x11/Screenshot.h"
+#include "support/x11test/Screenshot.h"
 #include "toolkit/Bitmap.h"
 #include "toolkit/Types.h"
 

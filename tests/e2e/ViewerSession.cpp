@@ -3,9 +3,9 @@
 
 #include "tests/e2e/ToolbarPictures.h"
 
-#include "tests/support/x11/PointerInput.h"
-#include "tests/support/x11/WindowMessages.h"
-#include "tests/support/x11/WindowQueries.h"
+#include "support/x11test/PointerInput.h"
+#include "support/x11test/WindowMessages.h"
+#include "support/x11test/WindowQueries.h"
 
 namespace e2e {
 

@@ -14,9 +14,9 @@
 #include <optional>
 #include <string>
 
-#include "tests/support/x11/ChildProcess.h"
-#include "tests/support/x11/Screenshot.h"
-#include "tests/support/x11/TestDisplay.h"
+#include "support/x11test/ChildProcess.h"
+#include "support/x11test/Screenshot.h"
+#include "support/x11test/TestDisplay.h"
 #include "toolkit/Types.h"
 
 namespace e2e {

@@ -3,9 +3,9 @@
 
 #include <thread>
 
-#include "tests/support/x11/ImageCompare.h"
-#include "tests/support/x11/PointerInput.h"
-#include "tests/support/x11/WindowQueries.h"
+#include "support/x11test/ImageCompare.h"
+#include "support/x11test/PointerInput.h"
+#include "support/x11test/WindowQueries.h"
 
 namespace e2e {
 

@@ -5,9 +5,9 @@
 #include <cstdlib>
 
 #include "tests/e2e/ViewerTest.h"
-#include "tests/support/x11/DamageCounter.h"
-#include "tests/support/x11/ImageCompare.h"
-#include "tests/support/x11/PointerInput.h"
+#include "support/x11test/DamageCounter.h"
+#include "support/x11test/ImageCompare.h"
+#include "support/x11test/PointerInput.h"
 
 namespace e2e {
 namespace {

@@ -2,8 +2,8 @@
 // The real viewer's window: its title, its layout at the design size and at the size limits,
 // and closing it.
 #include "tests/e2e/ViewerTest.h"
-#include "tests/support/x11/ImageCompare.h"
-#include "tests/support/x11/WindowQueries.h"
+#include "support/x11test/ImageCompare.h"
+#include "support/x11test/WindowQueries.h"
 
 namespace e2e {
 namespace {

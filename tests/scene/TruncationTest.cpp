@@ -7,7 +7,7 @@
 
 #include "tests/scene/SceneFixtures.h"
 #include "tests/scene/SceneRun.h"
-#include "tests/support/glrecorder/BalanceChecker.h"
+#include "support/glrecorder/BalanceChecker.h"
 
 namespace {
 

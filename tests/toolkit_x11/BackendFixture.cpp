@@ -3,7 +3,7 @@
 
 #include <X11/Xlib.h>
 
-#include "tests/support/x11/WindowQueries.h"
+#include "support/x11test/WindowQueries.h"
 
 namespace tk {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tests/toolkit_x11/CaseName.h"
-#include "tests/toolkit_x11/ViewerPixelFormat.h"
+#include "app/PixelFormatRequest.h"
 
 namespace tk {
 namespace {

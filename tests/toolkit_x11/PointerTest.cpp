@@ -4,8 +4,8 @@
 
 #include <X11/Xlib.h>
 
-#include "tests/support/x11/PointerInput.h"
-#include "tests/support/x11/WindowQueries.h"
+#include "support/x11test/PointerInput.h"
+#include "support/x11test/WindowQueries.h"
 #include "tests/toolkit_x11/BackendFixture.h"
 #include "tests/toolkit_x11/CaseName.h"
 

@@ -7,8 +7,8 @@
 
 #include <filesystem>
 
-#include "tests/support/x11/ChildProcess.h"
-#include "tests/support/x11/ImageCompare.h"
+#include "support/x11test/ChildProcess.h"
+#include "support/x11test/ImageCompare.h"
 
 namespace x11test {
 namespace {
