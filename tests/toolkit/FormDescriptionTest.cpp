@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: MIT
 // The form description read without building a form: the tree as written, the design size, the
-// places in the form's client area, and the reader's own errors.
+// places in the form's client area, and errors that are ReadForm's own.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "toolkit/Application.h"
 #include "toolkit/Exception.h"
+#include "toolkit/Form.h"
+#include "toolkit/FormClass.h"
 #include "toolkit/FormDescription.h"
 #include "toolkit/Resources.h"
+#include "toolkit/headless/HeadlessBackend.h"
+#include "toolkit/internal/FormReader.h"
 
 namespace toolkit_test {
 namespace {
@@ -106,42 +111,73 @@ TEST(FormDescriptionTest, ClientBoundsAddTheParentsOffsetsButNotTheForms) {
   }
 }
 
+// A form class that binds whatever control the cases make, so ReadForm gets as far into a
+// description as the description reader does.
+class TAnyForm : public tk::TForm {
+ public:
+  explicit TAnyForm(tk::TComponent* owner) : TForm(owner) {}
+  static const tk::TFormClass& FormClass() {
+    static const auto info = tk::TFormClass::Of<TAnyForm>("TTestForm")
+                                 .Field("Toolbar", &TAnyForm::Toolbar)
+                                 .Field("Logo", &TAnyForm::Logo)
+                                 .Field("Button", &TAnyForm::Button);
+    return info;
+  }
+  tk::TControl* Toolbar = nullptr;
+  tk::TControl* Logo = nullptr;
+  tk::TControl* Button = nullptr;
+};
+
+// ReadForm's error for `text`, or "" when it reads.
+std::string ReadFormErrorOf(const std::string& text) {
+  tk::TApplication app;
+  tk::InstallHeadlessBackend(app);
+  TAnyForm form(nullptr);
+  try {
+    tk::ReadFormText(form, "TTESTFORM", text, TAnyForm::FormClass());
+  } catch (const tk::Exception& e) {
+    return e.Message();
+  }
+  return "";
+}
+
 TEST(FormDescriptionTest, ErrorsAreTheFormReadersAndNameTheLine) {
   const std::string head = "object TestForm: TTestForm\n";
-  struct Case {
-    std::string Text;
-    std::string Expected;
+  const std::string cases[] = {
+      "",
+      head + "  Width = 3 4\nend\n",
+      head + "  object Toolbar: TPanel\nend\n",
+      head + "  object Toolbar: TButton\n  end\nend\n",
+      head + "  object Toolbar: TForm\n  end\nend\n",
+      head + "  object Toolbar: TPanel\n  end\n  object Toolbar: TPanel\n  end\nend\n",
+      head + "  object TestForm: TPanel\n  end\nend\n",
+      head + "  object Logo: TImage\n    object Button: TImage\n    end\n  end\nend\n",
+      head + "  Width = \"wide\"\nend\n",
+      head + "  Width = 40000\nend\n",
+      head + "  ClientHeight = -1\nend\n",
+      head + "  object Toolbar: TPanel\n    Left = -40000\n  end\nend\n",
+      head + "  object Button: TImage\n    Anchors = [akTop, akMiddle]\n  end\nend\n",
+      head + "  object Button: TImage\n    Anchors = akTop\n  end\nend\n",
+      head + "  Align = alBottom\nend\n",
+      head + "  object Logo: TImage\n    AutoSize = yes\n  end\nend\n",
   };
-  const Case cases[] = {
-      {"", "TTESTFORM:1: the description holds no object"},
-      {head + "  Width = 3 4\nend\n", "TTESTFORM:2: unexpected, found \"4\""},
-      {head + "  object Toolbar: TPanel\nend\n", "TTESTFORM:3: missing \"end\" of object \"TestForm\" begun on line 1"},
-      {head + "  object Toolbar: TButton\n  end\nend\n", "TTESTFORM:2: unknown class \"TButton\""},
-      {head + "  object Toolbar: TForm\n  end\nend\n", "TTESTFORM:2: unknown class \"TForm\""},
-      {head + "  object Toolbar: TPanel\n  end\n  object Toolbar: TPanel\n  end\nend\n",
-       "TTESTFORM:4: the name \"Toolbar\" is used twice"},
-      {head + "  object TestForm: TPanel\n  end\nend\n", "TTESTFORM:2: the name \"TestForm\" is used twice"},
-      {head + "  object Logo: TImage\n    object Button: TImage\n    end\n  end\nend\n",
-       "TTESTFORM:3: TImage \"Logo\" cannot hold controls"},
-      {head + "  Width = \"wide\"\nend\n", "TTESTFORM:2: property \"Width\" needs an integer"},
-      {head + "  Width = 40000\nend\n", "TTESTFORM:2: property \"Width\" value 40000 is out of range 0..32767"},
-      {head + "  ClientHeight = -1\nend\n", "TTESTFORM:2: property \"ClientHeight\" value -1 is out of range 0..32767"},
-      {head + "  object P: TPanel\n    Left = -40000\n  end\nend\n",
-       "TTESTFORM:3: property \"Left\" value -40000 is out of range -32768..32767"},
-      {head + "  object Button: TImage\n    Anchors = [akTop, akMiddle]\n  end\nend\n",
-       "TTESTFORM:3: unknown value \"akMiddle\" of property \"Anchors\""},
-      {head + "  object Button: TImage\n    Anchors = akTop\n  end\nend\n",
-       "TTESTFORM:3: property \"Anchors\" needs a set [..]"},
-      {head + "  Align = alBottom\nend\n", "TTESTFORM:2: unknown value \"alBottom\" of property \"Align\""},
-      {head + "  object Logo: TImage\n    AutoSize = yes\n  end\nend\n",
-       "TTESTFORM:3: unknown value \"yes\" of property \"AutoSize\""},
-      // What only building the form can tell: kept as written.
-      {"object F: TOther\nend\n", ""},
-      {head + "  Widht = 3\nend\n", ""},
-      {head + "  object Logo: TImage\n    Picture = \"None.bmp\"\n  end\nend\n", ""},
-      {head + "  object Extra: TPanel\n    OnClick = Nowhere\n  end\nend\n", ""},
+  for (const std::string& text : cases) {
+    const std::string expected = ReadFormErrorOf(text);
+    ASSERT_NE(expected, "") << text;
+    EXPECT_EQ(ErrorOf(text), expected) << text;
+  }
+  // What only building the form can tell: kept as written.
+  const std::string onlyReadForm[] = {
+      "object F: TOther\nend\n",
+      head + "  Widht = 3\nend\n",
+      head + "  object Logo: TImage\n    Picture = \"None.bmp\"\n  end\nend\n",
+      head + "  object Extra: TPanel\n  end\nend\n",
+      head + "  object Toolbar: TPanel\n    OnClick = Nowhere\n  end\nend\n",
   };
-  for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.Text), c.Expected) << c.Text;
+  for (const std::string& text : onlyReadForm) {
+    EXPECT_NE(ReadFormErrorOf(text), "") << text;
+    EXPECT_EQ(ErrorOf(text), "") << text;
+  }
 }
 
 TEST(FormDescriptionTest, AFileThatCannotBeReadIsAnError) {
