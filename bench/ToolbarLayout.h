@@ -24,5 +24,5 @@ class ToolbarLayout {
     bool MovesRight = false;
   };
   std::map<std::string, Placed> FPictures;
-  int FDesignWidth = 0;  // the client width the description was laid out at
+  int FDesignWidth = 0;  // the client width the form was designed at
 };
