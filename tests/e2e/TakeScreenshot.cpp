@@ -2,12 +2,16 @@
 // relief3d-screenshot VIEWER OUTPUT.png: runs VIEWER on $DISPLAY, writes its main window's client
 // area at the start view as a PNG, closes the window and exits with 0 when the viewer exited
 // with 0. For the README's picture.
+// GoogleTest (for ToolbarPictures.h) before Xlib: X.h defines macros (None, Bool) that clash
+// with its names.
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <exception>
 
 #include "support/png/PngFile.h"
-#include "tests/e2e/ToolbarPictures.h"
-#include "tests/e2e/ViewerSession.h"
+#include "support/viewer/Session.h"
+#include "support/viewer/ToolbarPictures.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -16,12 +20,12 @@ int main(int argc, char** argv) {
   }
   try {
     x11test::TestDisplay display;
-    e2e::ViewerSession viewer(display, argv[1]);
+    harness::Session viewer(display, argv[1]);
     if (!viewer.WaitForMainWindow()) {
-      std::fprintf(stderr, "%s: no window titled \"%s\" was shown\n", argv[0], e2e::kViewerTitle);
+      std::fprintf(stderr, "%s: no window titled \"%s\" was shown\n", argv[0], harness::ViewerDesign().Title().c_str());
       return 1;
     }
-    const e2e::ToolbarPictures pictures;
+    const harness::ToolbarPictures pictures;
     bool settled = false;
     const tk::TBitmap shot = viewer.CaptureComplete(pictures, /*withMap=*/true, settled);
     if (!settled) {
@@ -29,8 +33,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     WritePng(shot, argv[2]);
-    const auto status = viewer.Close();
-    if (status != 0) {
+    if (viewer.Close() != 0) {
       std::fprintf(stderr, "%s: the viewer did not exit with 0 after closing\n", argv[0]);
       return 1;
     }
