@@ -1,8 +1,4 @@
 // SPDX-License-Identifier: MIT
-// GoogleTest (for ToolbarPictures.h) before Xlib: X.h defines macros (None, Bool) that clash
-// with its names.
-#include <gtest/gtest.h>
-
 #include "support/viewer/Session.h"
 
 #include <fstream>
@@ -11,7 +7,6 @@
 #include <thread>
 #include <vector>
 
-#include "support/viewer/ToolbarPictures.h"
 #include "support/x11test/PointerInput.h"
 #include "support/x11test/Screenshot.h"
 #include "support/x11test/WindowMessages.h"
@@ -38,24 +33,6 @@ bool Coloured(const tk::TBitmap& image) {
 }
 
 }  // namespace
-
-bool FramePainted(const tk::TBitmap& shot) {
-  const int toolbarHeight = ViewerDesign().ToolbarHeight();
-  if (shot.Height() <= toolbarHeight + 1 || shot.Width() < 2) return false;
-  // Sunken: the shadow along the upper and left edge, the light along the lower and right one.
-  return shot.Pixel(0, toolbarHeight) == tk::clBtnShadow &&
-         shot.Pixel(shot.Width() - 1, shot.Height() - 1) == tk::clBtnHighlight;
-}
-
-tk::TRect MapBounds(const tk::TBitmap& shot, const tk::TRect& area) {
-  tk::TRect box;
-  for (int y = area.Top; y < area.Bottom; ++y) {
-    for (int x = area.Left; x < area.Right; ++x) {
-      if (shot.Pixel(x, y) != 0) box = box.Union(tk::TRect::FromBounds(x, y, 1, 1));
-    }
-  }
-  return box;
-}
 
 Session::Session(x11test::TestDisplay& display, const std::string& executable, std::string title)
     : FDisplay(display), FTitle(std::move(title)), FStart(ParkPointer(display)), FProcess(executable) {}
@@ -131,25 +108,6 @@ Window Session::DrawingWindow() {
 }
 
 tk::TBitmap Session::Capture() { return x11test::CaptureWindow(FDisplay, FWindow); }
-
-tk::TBitmap Session::CaptureComplete(const ToolbarPictures& pictures, bool withMap, bool& settled,
-                                     std::chrono::milliseconds timeout) {
-  auto complete = [&](const tk::TBitmap& s) {
-    return FramePainted(s) && pictures.LitButton(s) == "" &&
-           (!withMap || !MapBounds(s, ViewerDesign().Drawing({s.Width(), s.Height()})).IsEmpty());
-  };
-  tk::TBitmap last = Capture();
-  tk::TBitmap shot;
-  settled = x11test::WaitUntil(
-      [&] {
-        shot = Capture();
-        const bool same = !shot.Empty() && complete(shot) && shot == last;
-        last = shot;
-        return same;
-      },
-      timeout);
-  return shot;
-}
 
 void Session::MovePointer(tk::TPoint client) { x11test::MovePointerTo(FDisplay, FWindow, client.X, client.Y); }
 

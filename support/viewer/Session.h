@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // One run of a program under the test server, watched and driven from outside the way its user
 // sees it: its main window found by its title, the time from its start to its first frame, its
-// memory, its client area captured once the picture has settled, the pointer moved in the
-// window's coordinates, and the window closed as a window manager would close it. Made for the
-// viewer; a benchmark runs its floor program through it too.
+// memory, its client area captured, the pointer moved in the window's coordinates, and the
+// window closed as a window manager would close it. Made for the viewer; a benchmark runs its
+// floor program through it too. CompletePicture.h waits for the viewer's whole picture.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -20,13 +20,6 @@
 namespace harness {
 
 using namespace std::chrono_literals;
-
-// Whether the display panel's frame shows in a capture of the viewer's client area.
-bool FramePainted(const tk::TBitmap& shot);
-// The bounding box of the pixels in `area` that are not black: where the map is drawn.
-tk::TRect MapBounds(const tk::TBitmap& shot, const tk::TRect& area);
-
-class ToolbarPictures;
 
 class Session {
  public:
@@ -54,12 +47,6 @@ class Session {
   Window DrawingWindow();
 
   tk::TBitmap Capture();  // the client area as the screen shows it now
-  // Captures until two captures in a row agree and show the whole window: the toolbar as
-  // `pictures` make it with no button lit, the display's frame and, when `withMap`, the map.
-  // The windows of the toolbar, the panel and the drawing are painted one after the other, so
-  // two equal captures alone do not tell. Returns the last capture; `settled` tells whether it came.
-  tk::TBitmap CaptureComplete(const ToolbarPictures& pictures, bool withMap, bool& settled,
-                              std::chrono::milliseconds timeout = 10s);
 
   void MovePointer(tk::TPoint client);
 

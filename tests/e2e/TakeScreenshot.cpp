@@ -2,14 +2,12 @@
 // relief3d-screenshot VIEWER OUTPUT.png: runs VIEWER on $DISPLAY, writes its main window's client
 // area at the start view as a PNG, closes the window and exits with 0 when the viewer exited
 // with 0. For the README's picture.
-// GoogleTest (for ToolbarPictures.h) before Xlib: X.h defines macros (None, Bool) that clash
-// with its names.
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <exception>
 
 #include "support/png/PngFile.h"
+#include "support/viewer/CompletePicture.h"
+#include "support/viewer/MainWindowDesign.h"
 #include "support/viewer/Session.h"
 #include "support/viewer/ToolbarPictures.h"
 
@@ -27,7 +25,7 @@ int main(int argc, char** argv) {
     }
     const harness::ToolbarPictures pictures;
     bool settled = false;
-    const tk::TBitmap shot = viewer.CaptureComplete(pictures, /*withMap=*/true, settled);
+    const tk::TBitmap shot = harness::CaptureComplete(viewer, pictures, /*withMap=*/true, settled);
     if (!settled) {
       std::fprintf(stderr, "%s: the window did not show its toolbar, its frame and the map\n", argv[0]);
       return 1;

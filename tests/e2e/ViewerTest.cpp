@@ -44,7 +44,7 @@ void ViewerTest::Start(const std::string& executable, Scene scene) {
 }
 
 tk::TBitmap ViewerTest::CaptureComplete(bool& settled) {
-  return FViewer->CaptureComplete(Pictures(), FScene == Scene::kMap, settled);
+  return harness::CaptureComplete(*FViewer, Pictures(), FScene == Scene::kMap, settled);
 }
 
 void ViewerTest::LeaveButtons() {

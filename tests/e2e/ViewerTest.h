@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "support/viewer/CompletePicture.h"
 #include "support/viewer/MainWindowDesign.h"
 #include "support/viewer/Session.h"
 #include "support/viewer/ToolbarPictures.h"
