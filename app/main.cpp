@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 // relief3d: a viewer of the relief map of Bulgaria.
+#include "app/HeapThresholds.h"
 #include "app/View3D.h"
 #include "toolkit/Application.h"
 #include "toolkit/Exception.h"
 
 int main() {
+  FixHeapThresholds();
   try {
     tk::Application->Initialize();
     tk::Application->CreateForm(Form3DView);

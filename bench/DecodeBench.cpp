@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Decoding the scene blob with GL calls going nowhere, against a plain memcpy of its bytes in
 // the same run: the memcpy_ratio counter (the median of decode time over copy time, each
-// decode paired with a copy just before it) is the figure.
+// decode paired with a copy just before it). Context for the analysis, not a figure of the
+// report: what a decode costs beyond a copy is its half a million calls into the GL stub.
 //
 //   bench-decode [ID_DATA] [benchmark flags]
 //
@@ -109,11 +110,10 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   if (!gDecodeTimes.Empty()) {
-    ReportFigure({"Decoding ID_DATA with no-op GL", FormatSeconds(gDecodeTimes.MedianFigure()),
-                  FormatSeconds(gDecodeTimes.MedianFloor()) + " memcpy", gDecodeTimes.MedianRatio(),
-                  "the scene readers over the " + FormatBytes(static_cast<double>(gBlob.size())) + " " +
-                      std::filesystem::path(gSource).filename().string() +
-                      " with every GL call going nowhere, against one memcpy of the same bytes just before"});
+    std::cout << "context: decoding the " << FormatBytes(static_cast<double>(gBlob.size())) << " "
+              << std::filesystem::path(gSource).filename().string()
+              << " with no-op GL: " << FormatSeconds(gDecodeTimes.MedianFigure()) << " against "
+              << FormatSeconds(gDecodeTimes.MedianFloor()) << " memcpy\n";
   }
   return 0;
 }

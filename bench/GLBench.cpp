@@ -6,9 +6,11 @@
 //
 // LoadScene is measured against a replay of the very GL calls it makes (recorded on the GL stub
 // by relief-bench-trace), issued from arrays read beforehand: the ratio is the cost of our
-// reading over the driver's. A DrawScene frame is measured against one glDrawArrays of the same
-// triangles from a vertex buffer under the same transform and lit state. Both sides end with the
-// swap and glFinish, so what is timed is finished work.
+// reading over the driver's. A DrawScene frame is measured against the whole-frame floor: every
+// primitive of the lists as indexed buffers, under the same transform and pass state. Beside it,
+// what the layers add to a frame, as the loader compiles them and without the stipple switches
+// that begin each part (a variant made here only). Every side ends with the swap and glFinish,
+// so what is timed is finished work. Run under taskset, the figures say on how many cores.
 #include <benchmark/benchmark.h>
 
 #include <GL/gl.h>
@@ -23,10 +25,12 @@
 #include <utility>
 
 #include "bench/BenchFigures.h"
+#include "bench/FrameSteps.h"
+#include "bench/IndexedFrame.h"
+#include "bench/LayerLists.h"
 #include "bench/PairedSamples.h"
-#include "bench/SceneTriangles.h"
+#include "bench/SceneGeometry.h"
 #include "bench/TraceReplay.h"
-#include "bench/VertexBufferFrame.h"
 #include "support/realwindow/RealWindow.h"
 #include "toolkit/GLContext.h"
 
@@ -38,9 +42,18 @@ constexpr int kLargest[2] = {800, 600};
 
 RealWindow* gWindow = nullptr;
 GLTrace gTrace;
-SceneTriangles gTriangles;
+SceneGeometry gGeometry;
 PairedSamples gLoadTimes;
-std::map<std::pair<int, int>, PairedSamples> gFrameTimes;  // by client size
+
+// What one window size gives.
+struct FrameFigures {
+  PairedSamples Frame;       // DrawScene against the whole-frame floor
+  PairedSamples Layers;      // a frame of the layers' lists alone against the floor's of their primitives alone
+  PairedSamples Unswitched;  // that frame with lists compiled without the stipple switches, against it as compiled
+  PairedSamples Empty;       // a frame that draws nothing (clear, swap), against the layers' frame
+  std::size_t FloorPixels = 0, UnswitchedPixels = 0;  // pixels that differ from DrawScene's picture
+};
+std::map<std::pair<int, int>, FrameFigures> gFrames;  // by client size
 
 TForm3DView& View() { return gWindow->View(); }
 
@@ -60,18 +73,42 @@ void Resize(int outerWidth, int outerHeight) {
   }
 }
 
-double TimedLoad() {
+template <class Draw>
+double Timed(Draw draw) {
   const auto t0 = std::chrono::steady_clock::now();
-  View().LoadScene();
+  draw();
   glFinish();
   return SecondsSince(t0);
 }
 
-double TimedFrame() {
+// The second of two frames drawn alike: llvmpipe frees a frame's binned scene when it next bins
+// one, so a frame costs what it finds left by the one before; timed so, each pays for a frame of
+// its own kind, as when the viewer draws again and again.
+template <class Draw>
+double TimedFrame(Draw draw) {
+  draw();
+  glFinish();
   const auto t0 = std::chrono::steady_clock::now();
-  View().DrawScene();
+  draw();
   glFinish();
   return SecondsSince(t0);
+}
+
+// Frames of `a` and `b`, `b` first when `flip`; returns their times as (a, b).
+template <class A, class B>
+std::pair<double, double> TimedPair(A a, B b, bool flip) {
+  if (flip) {
+    const double tb = TimedFrame(b);
+    return {TimedFrame(a), tb};
+  }
+  const double ta = TimedFrame(a);
+  return {ta, TimedFrame(b)};
+}
+
+std::size_t DifferentPixels(const tk::TBitmap& a, const tk::TBitmap& b) {
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < a.Pixels().size() && i < b.Pixels().size(); ++i) n += a.Pixels()[i] != b.Pixels()[i];
+  return n;
 }
 
 void BM_LoadScene(benchmark::State& state) {
@@ -79,7 +116,7 @@ void BM_LoadScene(benchmark::State& state) {
   TraceReplay replay(gTrace, View().TerrainList());
   PairedSamples times;
   for (auto _ : state) {
-    const double load = TimedLoad();
+    const double load = Timed([] { View().LoadScene(); });
     const auto t0 = std::chrono::steady_clock::now();
     replay.Run();
     tk::SwapBuffers(View().DC());
@@ -94,20 +131,47 @@ void BM_LoadScene(benchmark::State& state) {
 void BM_DrawScene(benchmark::State& state) {
   const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
   Resize(width, height);
-  VertexBufferFrame floor(gTriangles.Vertices);
-  PairedSamples times;
+  IndexedFrame floor(gGeometry);
+  LayerLists unswitched(gTrace, false);
+  const auto view = View().View();
+  const auto dc = View().DC();
+  std::vector<GLuint> layers;
+  for (const Layer* layer : View().Layers()) layers.push_back(layer->ListId);
+  const auto drawScene = [] { View().DrawScene(); };
+  const auto drawFloor = [&] { floor.Draw(view, dc); };
+  const auto drawLayers = [&] { frame::DrawLists(view, dc, layers, 0); };
+  const auto drawUnswitched = [&] { frame::DrawLists(view, dc, unswitched.Names(), 0); };
+  const auto drawFloorLayers = [&] { floor.Draw(view, dc, true, false); };
+  const auto drawNothing = [&] { frame::DrawLists(view, dc, {}, 0); };
+  FrameFigures figures;
+  bool flip = false;  // which side of each pair goes first, alternating: neither always follows the other
   for (auto _ : state) {
-    const double frame = TimedFrame();
-    const auto t0 = std::chrono::steady_clock::now();
-    floor.Draw(View().View(), View().DC());
-    glFinish();
-    times.Add(frame, SecondsSince(t0));
+    const auto [frame, floorFrame] = TimedPair(drawScene, drawFloor, flip);
+    figures.Frame.Add(frame, floorFrame);
+    const auto [layersFrame, floorLayersFrame] = TimedPair(drawLayers, drawFloorLayers, flip);
+    figures.Layers.Add(layersFrame, floorLayersFrame);
+    figures.Unswitched.Add(TimedFrame(drawUnswitched), layersFrame);
+    figures.Empty.Add(TimedFrame(drawNothing), layersFrame);
+    flip = !flip;
     state.SetIterationTime(frame);
   }
-  state.counters["vbo_ratio"] = times.MedianRatio();
+  // The floor and the variant must show what the frame shows.
+  drawScene();
+  const tk::TBitmap drawn = gWindow->Read();
+  drawFloor();
+  figures.FloorPixels = DifferentPixels(drawn, gWindow->Read());
+  drawLayers();
+  const tk::TBitmap layersDrawn = gWindow->Read();
+  drawUnswitched();
+  figures.UnswitchedPixels = DifferentPixels(layersDrawn, gWindow->Read());
+  state.counters["floor_ratio"] = figures.Frame.MedianRatio();
+  state.counters["layers_ratio"] = figures.Layers.MedianRatio();
+  state.counters["unswitched_ratio"] = figures.Unswitched.MedianRatio();
+  state.counters["floor_pixels"] = static_cast<double>(figures.FloorPixels);
+  state.counters["unswitched_pixels"] = static_cast<double>(figures.UnswitchedPixels);
   state.counters["panel_width"] = View().GLPanel()->ClientWidth();  // what was drawn at
   state.counters["panel_height"] = View().GLPanel()->ClientHeight();
-  gFrameTimes[{width - 8, height - 27}] = times;
+  gFrames[{width - 8, height - 27}] = figures;
 }
 
 BENCHMARK(BM_LoadScene)->UseManualTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
@@ -115,26 +179,49 @@ BENCHMARK(BM_DrawScene)
     ->Args({kSmallest[0], kSmallest[1]})
     ->Args({kLargest[0], kLargest[1]})
     ->UseManualTime()
-    ->MinTime(2.0)
+    ->Iterations(80)
     ->Unit(benchmark::kMillisecond);
 
+std::string Count(std::size_t n) { return std::to_string(n); }
+
 void ReportFigures() {
+  const std::string pinned = PinnedSuffix();
   if (!gLoadTimes.Empty()) {
-    ReportFigure({"LoadScene on Mesa", FormatSeconds(gLoadTimes.MedianFigure()),
-                  FormatSeconds(gLoadTimes.MedianFloor()) + " replay", gLoadTimes.MedianRatio(),
-                  "the replay issues the " + std::to_string(gTrace.Calls.size()) +
-                      " GL calls that LoadScene makes (lists, vertices, the first frame) from arrays read "
-                      "beforehand; both end with the swap and glFinish"});
+    ReportFigure(PairedFigure("LoadScene on Mesa" + pinned, gLoadTimes, FormatSeconds, "replay",
+                              "the replay issues the " + Count(gTrace.Calls.size()) +
+                                  " GL calls that LoadScene makes (lists, vertices, the first frame) from arrays read "
+                                  "beforehand; both end with the swap and glFinish"));
   }
-  const std::size_t triangles = gTriangles.Vertices.size() / 3;
-  for (const auto& [size, times] : gFrameTimes) {
-    ReportFigure(
-        {"DrawScene frame, " + std::to_string(size.first) + " × " + std::to_string(size.second) + " window",
-         FormatSeconds(times.MedianFigure()), FormatSeconds(times.MedianFloor()) + " glDrawArrays", times.MedianRatio(),
-         "the floor draws the frame's " + std::to_string(triangles) +
-             " triangles (strips cut into triangles) lit, with one glDrawArrays from a vertex buffer; "
-             "the frame also draws " +
-             std::to_string(gTriangles.OtherVertices) + " line-strip and point vertices that the floor leaves out"});
+  const SceneGeometry& g = gGeometry;
+  const std::size_t switchCalls =
+      LayerListCalls(gTrace, true).Calls.size() - LayerListCalls(gTrace, false).Calls.size();
+  for (const auto& [size, f] : gFrames) {
+    const std::string window = Count(size.first) + " × " + Count(size.second) + " window" + pinned;
+    ReportFigure(PairedFigure(
+        "DrawScene frame, " + window, f.Frame, FormatSeconds, "indexed buffers",
+        "the floor draws everything the lists draw, the layers' " + Count(g.Layers.Triangles.size() / 3) +
+            " triangles and " + Count(g.Layers.Lines.size() / 2) + " line segments unlit, the terrain's " +
+            Count(g.Terrain.Triangles.size() / 3) + " triangles lit, from " + Count(g.Vertices.size()) +
+            " distinct vertices in buffers, one glDrawElements for each kind of primitive in each pass, in the "
+            "frame's state (its picture differs from the frame's in " +
+            Count(f.FloorPixels) + " pixels); median of " + Count(f.Frame.Count()) +
+            " pairs, the middle half of their ratios in brackets"));
+    // Medians of the per-pair differences would be steadier, but the pairs' medians are what the rows give.
+    const double layers = f.Layers.MedianFigure() - f.Empty.MedianFigure();
+    const double switches = f.Layers.MedianFigure() - f.Unswitched.MedianFigure();
+    char costs[200];
+    std::snprintf(costs, sizeof costs,
+                  "%.2f ms over a frame that draws nothing, %.0f ns per vertex; without the switches %.2f ms less, "
+                  "%.1f µs per part",
+                  layers * 1e3, layers / static_cast<double>(g.LayerVertices) * 1e9, switches * 1e3,
+                  switches / static_cast<double>(g.LayerPrimitives) * 1e6);
+    ReportFigure(PairedFigure("Layers alone in a frame, " + window, f.Layers, FormatSeconds, "indexed buffers",
+                              "a frame of DrawScene's calls with the layers' lists (" + Count(g.LayerPrimitives) +
+                                  " parts, " + Count(g.LayerVertices) +
+                                  " vertices) and no terrain, against the floor's frame of their primitives alone: " +
+                                  costs + " (compiled without their " + Count(switchCalls) +
+                                  " stipple switches by the benchmark alone, the picture differing in " +
+                                  Count(f.UnswitchedPixels) + " pixels)"));
   }
 }
 
@@ -144,7 +231,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   try {
     gTrace = ReadTrace(RELIEF_LOAD_TRACE);
-    gTriangles = CollectTriangles(gTrace);
+    gGeometry = CollectGeometry(gTrace);
     RealWindow window;
     gWindow = &window;
     benchmark::RunSpecifiedBenchmarks();

@@ -15,6 +15,10 @@ class PairedSamples {
   double MedianFigure() const;
   double MedianFloor() const;
   double MedianRatio() const;
+  // The middle half of the pairs' ratios: their lower and upper quartile.
+  double LowerQuartileRatio() const;
+  double UpperQuartileRatio() const;
+  std::size_t Count() const { return FRatios.size(); }
 
  private:
   std::vector<double> FFigures, FFloors, FRatios;
@@ -27,3 +31,5 @@ inline double SecondsSince(std::chrono::steady_clock::time_point start) {
 
 // The median of `samples` (the upper one of an even count); 0 for none.
 double Median(std::vector<double> samples);
+// The value a `fraction` of the way up the sorted samples (0.5: the median); 0 for none.
+double Quantile(std::vector<double> samples, double fraction);

@@ -23,6 +23,8 @@ class TraceReplay {
   // deletes without having generated it stands for one the previous run generated, so runs
   // replace each other's lists as the traced work replaces its own.
   void Run();
+  // The lists the last run generated, in the order the trace generated them.
+  const std::vector<GLuint>& Lists() const { return FPrevious; }
 
  private:
   GLuint Real(float recorded) const;

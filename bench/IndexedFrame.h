@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+// The floor of a frame: everything the scene's lists draw, as indexed buffers, with one
+// glDrawElements per kind of primitive and pass, under the frame's transform and pass state.
+#pragma once
+
+#include <GL/gl.h>
+
+#include "app/View3D.h"
+#include "bench/SceneGeometry.h"
+
+class IndexedFrame {
+ public:
+  explicit IndexedFrame(const SceneGeometry& geometry);  // uploads it; needs a current context
+  ~IndexedFrame();
+  IndexedFrame(const IndexedFrame&) = delete;
+  IndexedFrame& operator=(const IndexedFrame&) = delete;
+
+  // A whole frame on the current context, as DrawScene makes one: clear, transform, the layers'
+  // primitives unlit, the terrain's lit, flush, swap. Leaves the array state as it found it.
+  void Draw(const TForm3DView::ViewState& view, tk::TDCHandle dc, bool layers = true, bool terrain = true);
+
+ private:
+  struct Range {
+    GLenum Mode;
+    GLsizei Count;
+    std::size_t Offset;  // bytes into the element buffer
+  };
+  void DrawRanges(const std::vector<Range>& ranges) const;
+
+  GLuint FBuffers[2] = {0, 0};  // vertices, elements
+  std::vector<Range> FLayers, FTerrain;
+};
