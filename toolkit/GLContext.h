@@ -43,9 +43,14 @@ struct TPixelFormatDescriptor {
 static_assert(sizeof(TPixelFormatDescriptor) == 40);
 
 inline constexpr std::uint32_t PFD_DOUBLEBUFFER = 0x01;
+inline constexpr std::uint32_t PFD_STEREO = 0x02;
 inline constexpr std::uint32_t PFD_DRAW_TO_WINDOW = 0x04;
 inline constexpr std::uint32_t PFD_SUPPORT_OPENGL = 0x20;
+inline constexpr std::uint32_t PFD_DEPTH_DONTCARE = 0x20000000;
+inline constexpr std::uint32_t PFD_DOUBLEBUFFER_DONTCARE = 0x40000000;
+inline constexpr std::uint32_t PFD_STEREO_DONTCARE = 0x80000000;
 inline constexpr std::uint8_t PFD_TYPE_RGBA = 0;
+inline constexpr std::uint8_t PFD_TYPE_COLORINDEX = 1;
 inline constexpr std::uint8_t PFD_MAIN_PLANE = 0;
 
 class TWinControl;

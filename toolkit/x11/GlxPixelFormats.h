@@ -6,6 +6,7 @@
 #include <GL/glx.h>
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "toolkit/GLContext.h"
@@ -20,10 +21,13 @@ class TGlxPixelFormats {
   TGlxPixelFormats(const TGlxPixelFormats&) = delete;
   TGlxPixelFormats& operator=(const TGlxPixelFormats&) = delete;
 
-  int Count() const { return static_cast<int>(FTraits.size()); }
+  int Count() const { return FConfigCount; }
   int Choose(const TPixelFormatDescriptor& request) const;  // 0 when none fits
   GLXFBConfig Config(int format) const;                     // null outside 1..Count()
   bool DrawsToWindow(int format) const;                     // false outside 1..Count()
+
+  // All that `format` offers, every trait read from GLX (Choose reads only what it must).
+  TFormatTraits Traits(int format) const;
 
   // The X visual a window needs for `format`; null when it has none.
   struct TVisualDeleter {
@@ -33,15 +37,19 @@ class TGlxPixelFormats {
 
  private:
   // Each attribute query costs the driver a walk of its whole configuration list, and a screen
-  // may have hundreds: the traits that only rank formats are read for those a request accepts.
-  void ReadHardTraits(std::size_t index);
-  void ReadRankingTraits(std::size_t index) const;
+  // may have hundreds: GLX's own filter finds the candidates, and their traits are read one
+  // group at a time while they still compete.
+  std::vector<int> Candidates(const TPixelFormatDescriptor& request, bool preferred) const;
+  const TFormatTraits& Read(int format, unsigned groups) const;  // a group mask; the hard traits always
+  void ReadHardTraits(int format) const;
 
   Display* FDisplay;
+  int FScreen;
   GLXFBConfig* FConfigs = nullptr;
   int FConfigCount = 0;
+  std::unordered_map<GLXFBConfig, int> FFormats;  // the index of each configuration
   mutable std::vector<TFormatTraits> FTraits;
-  mutable std::vector<bool> FRanked;  // ranking traits read
+  mutable std::vector<unsigned> FGroupsRead;  // per format: the groups read, and whether the hard traits
 };
 
 }  // namespace tk
