@@ -107,6 +107,40 @@ TEST_F(WindowTest, ShowingReportsTheAreaToPaint) {
   EXPECT_EQ(expose->Area, TRect::FromBounds(0, 0, 120, 90));
 }
 
+// The core paints a window as soon as it is made; the Expose of its mapping comes after such a
+// paint of the whole window and must not bring a second one. An Expose after a present of part
+// of it, or one for damage done after the present, still asks for a paint.
+TEST_F(WindowTest, AnExposeThatAWholePresentAnsweredIsNotReported) {
+  const auto exposed = [&](TNativeWindow window) {
+    return WaitFor([&](const TRecordedInput& i) { return i.Kind == TRecordedInput::Exposed && i.Native == window; },
+                   std::chrono::milliseconds(300));
+  };
+  const TBitmap pixels(60, 40, 0x102030);
+  const TNativeWindow whole = ShowTopLevel(TRect::FromBounds(30, 30, 60, 40), "whole");
+  FBackend->PutPixels(whole, pixels, {0, 0, 60, 40});
+  const TNativeWindow part = ShowTopLevel(TRect::FromBounds(130, 30, 60, 40), "part");
+  FBackend->PutPixels(part, pixels, {0, 0, 30, 40});
+  XSync(FBackend->XDisplay(), False);
+  EXPECT_FALSE(exposed(whole)) << "the present answered the mapping's Expose";
+  EXPECT_TRUE(exposed(part)) << "a present of part of the window answers nothing";
+
+  // Damage after the present: a window of another client over it, and away again.
+  const auto at = QueryGeometry(*FDisplay, FBackend->XWindow(whole));
+  ASSERT_TRUE(at);
+  Display* other = *FDisplay;
+  const Window cover = XCreateSimpleWindow(other, DefaultRootWindow(other), at->X + 10, at->Y + 10, 20, 20, 0, 0, 0);
+  XSetWindowAttributes attributes{};
+  attributes.override_redirect = True;
+  XChangeWindowAttributes(other, cover, CWOverrideRedirect, &attributes);
+  XMapRaised(other, cover);
+  XSync(other, False);
+  XDestroyWindow(other, cover);
+  XSync(other, False);
+  const auto damage = exposed(whole);
+  ASSERT_TRUE(damage) << "damage after the present asks for a paint";
+  EXPECT_EQ(damage->Area, TRect::FromBounds(10, 10, 20, 20));
+}
+
 TEST_F(WindowTest, TheCloseButtonAsksTheCore) {
   const TNativeWindow window = ShowTopLevel(TRect::FromBounds(10, 10, 120, 90), "close");
   x11test::SendCloseRequest(*FDisplay, FBackend->XWindow(window));

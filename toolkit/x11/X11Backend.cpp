@@ -257,6 +257,9 @@ TXPixelWriter& TX11Backend::WriterFor(const TX11Window& w) {
 void TX11Backend::PutPixels(TNativeWindow window, const TBitmap& pixels, const TRect& area) {
   TX11Window* w = Find(window);
   if (!w || !w->Mapped || pixels.Empty()) return;
+  if (const TRect all = TRect::FromBounds(0, 0, w->Bounds.Width(), w->Bounds.Height()); area.Intersect(all) == all) {
+    w->PresentSerial = NextRequest(FDisplay.get());
+  }
   WriterFor(*w).Put(w->Xid, pixels.Pixels().data(), pixels.Width(), pixels.Height(), area, {0, 0});
 }
 
@@ -353,9 +356,14 @@ bool TX11Backend::Dispatch(XEvent& event) {
                        FClock.Map(static_cast<std::uint32_t>(event.xbutton.time), NowMs()));
       return true;
     }
-    case Expose:
+    case Expose: {
+      // A window is painted as soon as it is made, so the Expose that its mapping brings often
+      // comes after a present that has already drawn all of it: no second paint for that.
+      const TX11Window* w = Find(id);
+      if (w && event.xexpose.serial < w->PresentSerial) return false;
       InputExpose(id, TRect::FromBounds(event.xexpose.x, event.xexpose.y, event.xexpose.width, event.xexpose.height));
       return true;
+    }
     case ConfigureNotify: {
       TX11Window* w = Find(id);
       if (!w || !w->TopLevel() || event.xconfigure.window != w->Xid) return false;
@@ -512,8 +520,9 @@ bool TX11Backend::MakeCurrent(TDCHandle dc, TRCHandle rc) {
 bool TX11Backend::DeleteContext(TRCHandle rc) { return FContexts && FContexts->Delete(rc); }
 
 bool TX11Backend::SwapBuffers(TDCHandle dc) {
-  const TX11Window* w = WindowOfDC(dc);
+  TX11Window* w = WindowOfDC(dc);
   if (!w || w->PixelFormat == 0) return false;
+  w->PresentSerial = NextRequest(FDisplay.get());
   glXSwapBuffers(FDisplay.get(), w->Xid);
   return true;
 }

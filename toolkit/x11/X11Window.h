@@ -30,6 +30,9 @@ struct TX11Window {
   // ConfigureNotify events older than our own last resize describe a size we have replaced.
   unsigned long ConfigureSerial = 0;
   TSize KnownSize;  // the client size the core last set or was told
+  // The first request of the last present of the whole window (a swap, or all its pixels put):
+  // an Expose the server sent before that asks for what the present has drawn since.
+  unsigned long PresentSerial = 0;
 
   bool TopLevel() const { return Parent == 0; }
 };
