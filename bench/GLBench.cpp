@@ -113,7 +113,8 @@ std::size_t DifferentPixels(const tk::TBitmap& a, const tk::TBitmap& b) {
 
 void BM_LoadScene(benchmark::State& state) {
   Resize(kSmallest[0], kSmallest[1]);
-  TraceReplay replay(gTrace, View().TerrainList());
+  const ReplayArrays arrays(gTrace);
+  TraceReplay replay(arrays, View().TerrainList());
   PairedSamples times;
   for (auto _ : state) {
     const double load = Timed([] { View().LoadScene(); });

@@ -21,6 +21,6 @@ class LayerLists {
   const std::vector<GLuint>& Names() const { return FReplay.Lists(); }
 
  private:
-  GLTrace FCalls;
+  ReplayArrays FCalls;
   TraceReplay FReplay;
 };

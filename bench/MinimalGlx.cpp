@@ -1,16 +1,29 @@
 // SPDX-License-Identifier: MIT
-// relief-bench-glx [--info]: the floor of the viewer's start-up and memory. Opens one window of
-// the viewer's client size (392 × 373), makes a legacy GLX context current on it, presents a
-// cleared frame on every expose and ends when the window is asked to close.
+// relief-bench-glx [--info] [LEFT TOP WIDTH HEIGHT]: the floor of the viewer's start-up and
+// memory, the viewer's GL work in the plainest program. It takes the frame-buffer configuration
+// the viewer takes (double-buffered RGBA, 8 bits a channel, a depth buffer: GLX's first), opens
+// a window of the viewer's first client size (392 × 373) with a GL window where the viewer's
+// drawing lies (the rectangle given, in the client), creates a compatibility context as the
+// viewer does, sets the state InitGL sets, and then issues LoadScene's calls from arrays written
+// beforehand and mapped from a file: the display lists and the hidden first frame, swapped
+// before the window is mapped. Once mapped, it presents a frame on the GL window's first expose
+// with the projection FormResize sets, and ends when the window is asked to close.
 // With --info it prints the renderer and its OpenGL version on one line and ends.
 #include <GL/gl.h>
+#include <GL/glu.h>
 #include <GL/glx.h>
+#include <GL/glxext.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <exception>
+
+#include "bench/ReplayArrays.h"
+#include "bench/TraceReplay.h"
 
 namespace {
 
@@ -22,55 +35,138 @@ int Fail(const char* what) {
   return 1;
 }
 
-void Present(Display* display, Window window) {
-  glViewport(0, 0, kWidth, kHeight);
-  glClearColor(0.2f, 0.4f, 0.6f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glXSwapBuffers(display, window);
-  glFinish();
+GLXContext CreateContext(Display* display, GLXFBConfig config) {
+  // As the viewer: version 1.0 of the compatibility profile, the driver's newest such.
+  const auto create = reinterpret_cast<PFNGLXCREATECONTEXTATTRIBSARBPROC>(
+      glXGetProcAddressARB(reinterpret_cast<const GLubyte*>("glXCreateContextAttribsARB")));
+  const int attributes[] = {GLX_CONTEXT_MAJOR_VERSION_ARB,
+                            1,
+                            GLX_CONTEXT_MINOR_VERSION_ARB,
+                            0,
+                            GLX_CONTEXT_PROFILE_MASK_ARB,
+                            GLX_CONTEXT_COMPATIBILITY_PROFILE_BIT_ARB,
+                            None};
+  if (GLXContext context = create ? create(display, config, nullptr, True, attributes) : nullptr) return context;
+  return glXCreateNewContext(display, config, GLX_RGBA_TYPE, nullptr, True);
 }
 
-}  // namespace
+// The fixed state of InitGL, in its order.
+void SetViewerState() {
+  glDrawBuffer(GL_BACK);
+  glEnable(GL_DEPTH_TEST);
+  glShadeModel(GL_SMOOTH);
+  glLineStipple(1, 0x0101);
+  GLubyte stipple[128];
+  for (int row = 0; row < 32; ++row) {
+    for (int b = 0; b < 4; ++b) stipple[row * 4 + b] = (row % 2 == 0) ? 0xAA : 0x55;
+  }
+  glPolygonStipple(stipple);
+  glEnable(GL_LIGHTING);
+  glEnable(GL_LIGHT0);
+  const GLfloat position[] = {3, 3, 3, 1}, ambient[] = {0, 0, 0, 0}, diffuse[] = {1, 1, 1, 1}, none[] = {0, 0, 0, 0};
+  glLightfv(GL_LIGHT0, GL_POSITION, position);
+  glLightfv(GL_LIGHT0, GL_AMBIENT, ambient);
+  glLightfv(GL_LIGHT0, GL_DIFFUSE, diffuse);
+  glLightfv(GL_LIGHT0, GL_SPECULAR, none);
+  glMaterialfv(GL_FRONT, GL_SPECULAR, none);
+  glMaterialfv(GL_FRONT, GL_EMISSION, none);
+  glMaterialf(GL_FRONT, GL_SHININESS, 0.0f);
+  glEnable(GL_COLOR_MATERIAL);
+  glColorMaterial(GL_FRONT, GL_AMBIENT);
+  glColorMaterial(GL_FRONT, GL_DIFFUSE);
+}
 
-int main(int argc, char** argv) {
+// FormResize's viewport and projection.
+void SetProjection(int width, int height) {
+  glViewport(0, 0, width, height);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  gluPerspective(60.0, static_cast<double>(width) / static_cast<double>(height), 0.1, 1000.0);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+}
+
+int Run(int argc, char** argv) {
   const bool info = argc > 1 && std::strcmp(argv[1], "--info") == 0;
+  int drawing[4] = {0, 0, kWidth, kHeight};  // left, top, width, height
+  if (argc == 5) {
+    for (int i = 0; i < 4; ++i) drawing[i] = std::atoi(argv[i + 1]);
+  } else if (argc != 1 && !info) {
+    return Fail("usage: relief-bench-glx [--info] [LEFT TOP WIDTH HEIGHT]");
+  }
   Display* display = XOpenDisplay(nullptr);
   if (!display) return Fail("cannot open the display");
   const int screen = DefaultScreen(display);
   const Window root = RootWindow(display, screen);
 
-  int attributes[] = {GLX_RGBA, GLX_DOUBLEBUFFER, GLX_RED_SIZE, 8,   GLX_GREEN_SIZE, 8, GLX_BLUE_SIZE,
-                      8,        GLX_DEPTH_SIZE,   24,           None};
-  XVisualInfo* visual = glXChooseVisual(display, screen, attributes);
-  if (!visual) return Fail("no double-buffered RGBA visual with a depth buffer");
+  const int wanted[] = {GLX_RENDER_TYPE,
+                        GLX_RGBA_BIT,
+                        GLX_DRAWABLE_TYPE,
+                        GLX_WINDOW_BIT,
+                        GLX_DOUBLEBUFFER,
+                        True,
+                        GLX_RED_SIZE,
+                        8,
+                        GLX_GREEN_SIZE,
+                        8,
+                        GLX_BLUE_SIZE,
+                        8,
+                        GLX_DEPTH_SIZE,
+                        24,
+                        None};
+  int count = 0;
+  GLXFBConfig* configs = glXChooseFBConfig(display, screen, wanted, &count);
+  if (!configs || count == 0) return Fail("no double-buffered RGBA configuration with a depth buffer");
+  const GLXFBConfig config = configs[0];
+  XFree(configs);
+  XVisualInfo* visual = glXGetVisualFromFBConfig(display, config);
+  if (!visual) return Fail("the configuration has no visual");
 
   XSetWindowAttributes set{};
-  set.colormap = XCreateColormap(display, root, visual->visual, AllocNone);
-  set.event_mask = ExposureMask | StructureNotifyMask;
-  set.border_pixel = 0;
+  set.background_pixel = 0xC0C0C0;  // grey where the viewer has its toolbar and frame
+  set.event_mask = StructureNotifyMask;
   const int x = (DisplayWidth(display, screen) - kWidth) / 2, y = (DisplayHeight(display, screen) - kHeight) / 2;
-  const Window window = XCreateWindow(display, root, x, y, kWidth, kHeight, 0, visual->depth, InputOutput,
-                                      visual->visual, CWColormap | CWEventMask | CWBorderPixel, &set);
+  const Window window = XCreateWindow(display, root, x, y, kWidth, kHeight, 0, CopyFromParent, InputOutput,
+                                      CopyFromParent, CWBackPixel | CWEventMask, &set);
   XChangeProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False),
                   XInternAtom(display, "UTF8_STRING", False), 8, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(kTitle), static_cast<int>(sizeof kTitle - 1));
   Atom closeRequest = XInternAtom(display, "WM_DELETE_WINDOW", False);
   XSetWMProtocols(display, window, &closeRequest, 1);
-
-  GLXContext context = glXCreateContext(display, visual, nullptr, True);
+  XSetWindowAttributes glSet{};
+  glSet.colormap = XCreateColormap(display, root, visual->visual, AllocNone);
+  glSet.event_mask = ExposureMask;
+  glSet.border_pixel = 0;
+  const Window glWindow = XCreateWindow(display, window, drawing[0], drawing[1], static_cast<unsigned>(drawing[2]),
+                                        static_cast<unsigned>(drawing[3]), 0, visual->depth, InputOutput,
+                                        visual->visual, CWColormap | CWEventMask | CWBorderPixel, &glSet);
   XFree(visual);
-  if (!context || !glXMakeCurrent(display, window, context)) return Fail("cannot make a GLX context current");
+
+  GLXContext context = CreateContext(display, config);
+  if (!context || !glXMakeCurrent(display, glWindow, context)) return Fail("cannot make a GLX context current");
 
   if (info) {
     std::printf("%s, OpenGL %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
                 reinterpret_cast<const char*>(glGetString(GL_VERSION)));
   } else {
+    SetViewerState();
+    const GLuint terrain = glGenLists(1);
+    const ReplayArrays arrays = ReplayArrays::Map(RELIEF_LOAD_ARRAYS);
+    TraceReplay replay(arrays, terrain);
+    replay.Run();  // the lists, then the first frame, not yet shown
+    glXSwapBuffers(display, glWindow);
+    XMapWindow(display, glWindow);
     XMapWindow(display, window);
+    bool presented = false;
     for (bool open = true; open;) {
       XEvent event;
       XNextEvent(display, &event);
-      if (event.type == Expose && event.xexpose.count == 0) {
-        Present(display, window);
+      if (event.type == Expose && event.xexpose.window == glWindow && event.xexpose.count == 0 && !presented) {
+        SetProjection(drawing[2], drawing[3]);
+        replay.RunFrame();
+        glXSwapBuffers(display, glWindow);
+        glFinish();
+        presented = true;
       } else if (event.type == ClientMessage && static_cast<Atom>(event.xclient.data.l[0]) == closeRequest) {
         open = false;
       }
@@ -80,7 +176,17 @@ int main(int argc, char** argv) {
   glXMakeCurrent(display, None, nullptr);
   glXDestroyContext(display, context);
   XDestroyWindow(display, window);
-  XFreeColormap(display, set.colormap);
+  XFreeColormap(display, glSet.colormap);
   XCloseDisplay(display);
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& e) {
+    return Fail(e.what());
+  }
 }

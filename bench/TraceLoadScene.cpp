@@ -1,20 +1,22 @@
 // SPDX-License-Identifier: MIT
-// relief-bench-trace FILE: records the GL calls of one TForm3DView::LoadScene (the one a second
-// load makes, replacing the layers of the first) on the GL stub and writes them to FILE, for
-// the load benchmark's reference, which issues the same calls on the real driver.
+// relief-bench-trace TRACE ARRAYS: records the GL calls of one TForm3DView::LoadScene (the one a
+// second load makes, replacing the layers of the first) on the GL stub and writes them to TRACE,
+// for the load benchmark's reference, which issues the same calls on the real driver, and as
+// replay arrays to ARRAYS, for the start-up floor, which maps them.
 #include <exception>
 #include <iostream>
 
 #include "app/View3D.h"
 #include "bench/GLTrace.h"
+#include "bench/ReplayArrays.h"
 #include "support/glrecorder/GLSink.h"
 #include "support/glrecorder/Recorder.h"
 #include "toolkit/Application.h"
 #include "toolkit/headless/HeadlessBackend.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: relief-bench-trace FILE\n";
+  if (argc != 3) {
+    std::cerr << "usage: relief-bench-trace TRACE ARRAYS\n";
     return 2;
   }
   try {
@@ -26,7 +28,9 @@ int main(int argc, char** argv) {
     if (Form3DView->Layers().Count() == 0) throw std::runtime_error("the window loaded no layers: no ID_DATA?");
     recorder.Clear();
     Form3DView->LoadScene();
-    WriteTrace(argv[1], {Form3DView->TerrainList(), recorder.Calls()});
+    const GLTrace trace{Form3DView->TerrainList(), recorder.Calls()};
+    WriteTrace(argv[1], trace);
+    ReplayArrays(trace).Write(argv[2]);
   } catch (const std::exception& e) {
     std::cerr << "relief-bench-trace: " << e.what() << '\n';
     return 1;

@@ -7,56 +7,19 @@
 
 using glrec::GLFunction;
 
-namespace {
-
-// Recorded list names index a table; a trace with wilder names is not one of ours.
-constexpr double kMaxListName = 1 << 20;
-
-// How many arguments Run reads for each call it issues; -1 for a call it does not issue.
-int ReplayedArguments(GLFunction f) {
-  switch (f) {
-    case GLFunction::End:
-    case GLFunction::EndList:
-    case GLFunction::PushMatrix:
-    case GLFunction::PopMatrix:
-    case GLFunction::Flush: return 0;
-    case GLFunction::Begin:
-    case GLFunction::Enable:
-    case GLFunction::Disable:
-    case GLFunction::CallList:
-    case GLFunction::Clear:
-    case GLFunction::LineWidth:
-    case GLFunction::PointSize:
-    case GLFunction::DepthFunc: return 1;
-    case GLFunction::NewList:
-    case GLFunction::GenLists:
-    case GLFunction::DeleteLists:
-    case GLFunction::PolygonMode: return 2;
-    case GLFunction::Vertex3f:
-    case GLFunction::Normal3f:
-    case GLFunction::Color3f:
-    case GLFunction::Translated: return 3;
-    case GLFunction::Color4f:
-    case GLFunction::Rotated: return 4;
-    default: return -1;
-  }
-}
-
-}  // namespace
-
-TraceReplay::TraceReplay(const GLTrace& trace, GLuint terrainList)
-    : FRecordedTerrain(trace.TerrainList), FTerrain(terrainList) {
-  double maxName = trace.TerrainList;
-  for (const glrec::GLCall& call : trace.Calls) {
-    if (ReplayedArguments(call.Function) != call.Argc) {
-      throw std::runtime_error("the replay does not issue " + glrec::Text(call));
+TraceReplay::TraceReplay(const ReplayArrays& arrays, GLuint terrainList)
+    : FArrays(arrays), FTerrain(terrainList), FNames(static_cast<std::size_t>(arrays.MaxName()) + 1, 0) {
+  const auto functions = arrays.Functions();
+  const float* a = arrays.Args().data();
+  FFrameCall = 0;
+  FFrameArgs = a;
+  for (std::size_t i = 0; i < functions.size(); ++i) {
+    a += ReplayedArguments(static_cast<GLFunction>(functions[i]));
+    if (static_cast<GLFunction>(functions[i]) == GLFunction::EndList) {
+      FFrameCall = i + 1;
+      FFrameArgs = a;
     }
-    FFunctions.push_back(static_cast<std::uint8_t>(call.Function));
-    for (std::uint8_t a = 0; a < call.Argc; ++a) FArgs.push_back(static_cast<float>(call.Args[a]));
-    if (call.Function == GLFunction::GenLists) maxName = std::max(maxName, call.Args[1] + call.Args[0]);
   }
-  if (maxName > kMaxListName) throw std::runtime_error("the trace names lists beyond " + std::to_string(kMaxListName));
-  FNames.assign(static_cast<std::size_t>(maxName) + 1, 0);
 }
 
 TraceReplay::~TraceReplay() {
@@ -65,7 +28,7 @@ TraceReplay::~TraceReplay() {
 
 GLuint TraceReplay::Real(float recorded) const {
   const auto name = static_cast<GLuint>(recorded);
-  if (name == FRecordedTerrain) return FTerrain;
+  if (name == FArrays.RecordedTerrain()) return FTerrain;
   return name < FNames.size() ? FNames[name] : 0;
 }
 
@@ -73,8 +36,22 @@ void TraceReplay::Run() {
   std::fill(FNames.begin(), FNames.end(), 0);
   FMade.clear();
   std::size_t previous = 0;
-  const float* a = FArgs.data();
-  for (const std::uint8_t f : FFunctions) {
+  Issue(0, FArrays.Args().data(), previous);
+  // Lists of the previous run that the trace did not delete go too, so that none pile up.
+  for (; previous < FPrevious.size(); ++previous) glDeleteLists(FPrevious[previous], 1);
+  FPrevious.swap(FMade);
+}
+
+void TraceReplay::RunFrame() {
+  // The previous run's names are the current ones: FNames keeps them until the next run.
+  std::size_t previous = FPrevious.size();
+  Issue(FFrameCall, FFrameArgs, previous);
+}
+
+void TraceReplay::Issue(std::size_t first, const float* a, std::size_t& previous) {
+  const auto functions = FArrays.Functions();
+  for (std::size_t i = first; i < functions.size(); ++i) {
+    const std::uint8_t f = functions[i];
     switch (static_cast<GLFunction>(f)) {
       case GLFunction::Vertex3f:
         glVertex3f(a[0], a[1], a[2]);
@@ -162,10 +139,7 @@ void TraceReplay::Run() {
         a += 1;
         break;
       case GLFunction::Flush: glFlush(); break;
-      default: break;  // refused by the constructor
+      default: break;  // refused by ReplayArrays
     }
   }
-  // Lists of the previous run that the trace did not delete go too, so that none pile up.
-  for (; previous < FPrevious.size(); ++previous) glDeleteLists(FPrevious[previous], 1);
-  FPrevious.swap(FMade);
 }

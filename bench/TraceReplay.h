@@ -5,16 +5,15 @@
 
 #include <GL/gl.h>
 
-#include <cstdint>
+#include <cstddef>
 #include <vector>
 
-#include "bench/GLTrace.h"
+#include "bench/ReplayArrays.h"
 
 class TraceReplay {
  public:
-  // `terrainList` stands for the trace's terrain list. Throws std::runtime_error for a trace
-  // with a call the replay does not issue.
-  TraceReplay(const GLTrace& trace, GLuint terrainList);
+  // `terrainList` stands for the trace's terrain list. The arrays must outlive the replay.
+  TraceReplay(const ReplayArrays& arrays, GLuint terrainList);
   ~TraceReplay();  // deletes the lists that the last run generated
   TraceReplay(const TraceReplay&) = delete;
   TraceReplay& operator=(const TraceReplay&) = delete;
@@ -23,17 +22,23 @@ class TraceReplay {
   // deletes without having generated it stands for one the previous run generated, so runs
   // replace each other's lists as the traced work replaces its own.
   void Run();
+  // Issues the calls after the trace's last glEndList again (a LoadScene's frame), with the
+  // lists of the last run.
+  void RunFrame();
   // The lists the last run generated, in the order the trace generated them.
   const std::vector<GLuint>& Lists() const { return FPrevious; }
 
  private:
   GLuint Real(float recorded) const;
+  // Issues the calls [first, end) whose arguments begin at `args`; the list bookkeeping of Run
+  // goes through `previous`.
+  void Issue(std::size_t first, const float* args, std::size_t& previous);
 
-  std::vector<std::uint8_t> FFunctions;  // glrec::GLFunction, one per call
-  std::vector<float> FArgs;              // every call's arguments, in order (all exact as float)
-  GLuint FRecordedTerrain;
+  const ReplayArrays& FArrays;
   GLuint FTerrain;
-  std::vector<GLuint> FNames;     // the real name of each recorded name generated in this run
-  std::vector<GLuint> FMade;      // generated in this run
-  std::vector<GLuint> FPrevious;  // generated in the previous run
+  std::size_t FFrameCall = 0;         // the first call after the last glEndList
+  const float* FFrameArgs = nullptr;  // and its arguments
+  std::vector<GLuint> FNames;         // the real name of each recorded name generated in this run
+  std::vector<GLuint> FMade;          // generated in this run
+  std::vector<GLuint> FPrevious;      // generated in the previous run
 };

@@ -2,17 +2,17 @@
 // bench-viewer: the real executable under Xvfb, watched from outside as its user would see it.
 //
 //  - start-up: from starting the program to its first presented frame (the picture in its display
-//    area settling), against relief-bench-glx, which opens a window and presents one cleared
-//    frame, watched the same way;
-//  - peak resident memory once the first frame has settled, against relief-bench-glx's plus the
-//    size of the blob that the viewer carries;
+//    area settling), against relief-bench-glx, which does the same GL work (the same kind of
+//    context, the lists compiled from arrays made beforehand, the hidden first frame, one frame
+//    presented in a mapped window where the viewer draws), watched the same way;
+//  - peak resident memory once the first frame has settled, against relief-bench-glx's;
 //  - actions per second while a repeat button is held through the real pointer at the largest
 //    window (counted as the frames that reach the display area), against one per 30 ms tick.
 #include <X11/Xlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
-#include <filesystem>
 #include <iostream>
 #include <stdexcept>
 #include <string>
@@ -33,7 +33,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int kStartUps = 10;  // pairs of start-ups
+constexpr int kStartUps = 15;  // pairs of start-ups
 constexpr int kHolds = 3;      // holds of the repeat button
 constexpr auto kHold = 3s;     // counted part of each hold
 constexpr double kTickSeconds = 0.030;
@@ -48,8 +48,8 @@ struct Sample {
 
 // One start of `path`: the time to its first frame and its peak memory then; it must close cleanly.
 Sample StartOnce(x11test::TestDisplay& display, const std::string& path, const std::string& title,
-                 const tk::TRect& sample) {
-  harness::Session program(display, path, title);
+                 const tk::TRect& sample, const std::vector<std::string>& arguments = {}) {
+  harness::Session program(display, path, title, arguments);
   Sample s;
   s.Seconds = program.WaitForFirstFrame(sample, 1s, 30s);
   s.PeakBytes = program.PeakResidentBytes();
@@ -60,14 +60,16 @@ Sample StartOnce(x11test::TestDisplay& display, const std::string& path, const s
 }
 
 void MeasureStartUp(x11test::TestDisplay& display) {
-  const tk::TRect viewerSample = ViewerSample(kSmallClient[0], kSmallClient[1]);
-  const tk::TRect glxSample = tk::TRect::FromBounds(180, 170, 32, 32);  // its 392 × 373 window's middle
+  // Both draw in the same place, and are watched there.
+  const tk::TRect sample = ViewerSample(kSmallClient[0], kSmallClient[1]);
+  const tk::TRect drawing = harness::ViewerDesign().Drawing({kSmallClient[0], kSmallClient[1]});
+  const std::vector<std::string> where = {std::to_string(drawing.Left), std::to_string(drawing.Top),
+                                          std::to_string(drawing.Width()), std::to_string(drawing.Height())};
   const std::string& viewerTitle = harness::ViewerDesign().Title();
-  const auto viewer = [&] { return StartOnce(display, RELIEF_VIEWER, viewerTitle, viewerSample); };
-  const auto glx = [&] { return StartOnce(display, RELIEF_MINIMAL_GLX, kMinimalGlxTitle, glxSample); };
+  const auto viewer = [&] { return StartOnce(display, RELIEF_VIEWER, viewerTitle, sample); };
+  const auto glx = [&] { return StartOnce(display, RELIEF_MINIMAL_GLX, kMinimalGlxTitle, sample, where); };
   viewer();  // the first start of each reads the libraries from disk: not counted
   glx();
-  const auto blobBytes = static_cast<double>(std::filesystem::file_size(RELIEF_ID_DATA));
   PairedSamples times, memory;
   for (int i = 0; i < kStartUps; ++i) {
     // Alternating which goes first, so that neither always finds the other's traces in the caches.
@@ -80,16 +82,19 @@ void MeasureStartUp(x11test::TestDisplay& display) {
       v = viewer();
     }
     times.Add(v.Seconds, g.Seconds);
-    memory.Add(v.PeakBytes, g.PeakBytes + blobBytes);
+    memory.Add(v.PeakBytes, g.PeakBytes);
   }
-  ReportFigure({"Start-up to the first presented frame", FormatSeconds(times.MedianFigure()),
-                FormatSeconds(times.MedianFloor()) + " minimal GLX", times.MedianRatio(),
-                "from starting the program until its display area shows the frame that stays, seen in screenshots "
-                "every 0.5 ms; relief-bench-glx opens a 392 × 373 window and presents one cleared frame"});
-  ReportFigure({"Peak resident memory", FormatBytes(memory.MedianFigure()),
-                FormatBytes(memory.MedianFloor()) + " minimal GLX + blob", memory.MedianRatio(),
-                "VmHWM once the first frame has settled; the floor is relief-bench-glx's VmHWM plus the " +
-                    FormatBytes(blobBytes) + " of ID_DATA"});
+  ReportFigure(PairedFigure(
+      "Start-up to the first presented frame", times, FormatSeconds, "same GL work",
+      "from starting the program until its display area shows the frame that stays, seen in screenshots every "
+      "0.5 ms, " +
+          std::to_string(kStartUps) +
+          " pairs; relief-bench-glx takes the viewer's kind of context, sets InitGL's state, issues LoadScene's "
+          "calls (the display lists and the hidden first frame) from arrays written at build time and mapped from a "
+          "file, maps a 392 × 373 window and presents one frame where the viewer draws"));
+  ReportFigure(PairedFigure("Peak resident memory", memory, FormatBytes, "same GL work",
+                            "VmHWM once the first frame has settled, against relief-bench-glx's (its arrays, mapped, "
+                            "stand for the viewer's blob)"));
 }
 
 // Waits until the window's client has the given size.
@@ -137,7 +142,9 @@ void MeasureRepeat(x11test::TestDisplay& display) {
   ReportFigure({"Actions while a repeat button is held, 792 × 573 window", measured, target, rate * kTickSeconds,
                 "frames reaching the display area while the pointer holds the button (XTest), median of " +
                     std::to_string(kHolds) + " holds of " + std::to_string(kHold.count()) +
-                    " s; the target is one action per 30 ms tick"});
+                    " s, the range of the holds in brackets; the target is one action per 30 ms tick",
+                *std::min_element(rates.begin(), rates.end()) * kTickSeconds,
+                *std::max_element(rates.begin(), rates.end()) * kTickSeconds});
 }
 
 }  // namespace

@@ -34,8 +34,9 @@ bool Coloured(const tk::TBitmap& image) {
 
 }  // namespace
 
-Session::Session(x11test::TestDisplay& display, const std::string& executable, std::string title)
-    : FDisplay(display), FTitle(std::move(title)), FStart(ParkPointer(display)), FProcess(executable) {}
+Session::Session(x11test::TestDisplay& display, const std::string& executable, std::string title,
+                 const std::vector<std::string>& arguments)
+    : FDisplay(display), FTitle(std::move(title)), FStart(ParkPointer(display)), FProcess(executable, arguments) {}
 
 Window Session::FindMainWindow() {
   for (Window child : x11test::ChildWindows(FDisplay, FDisplay.Root())) {

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "support/viewer/MainWindowDesign.h"
 #include "support/x11test/ChildProcess.h"
@@ -24,8 +25,10 @@ using namespace std::chrono_literals;
 class Session {
  public:
   // Parks the pointer in the screen's corner, away from where the window will be, and starts
-  // `executable`. Its main window is the top-level window titled `title` (_NET_WM_NAME).
-  Session(x11test::TestDisplay& display, const std::string& executable, std::string title = ViewerDesign().Title());
+  // `executable` with `arguments`. Its main window is the top-level window titled `title`
+  // (_NET_WM_NAME).
+  Session(x11test::TestDisplay& display, const std::string& executable, std::string title = ViewerDesign().Title(),
+          const std::vector<std::string>& arguments = {});
 
   // Finds the main window and waits until it is mapped; false when it is not in time.
   bool WaitForMainWindow(std::chrono::milliseconds timeout = 20s);
