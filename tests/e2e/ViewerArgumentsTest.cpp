@@ -7,9 +7,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "tests/e2e/ViewerSession.h"
 #include "support/x11test/WindowMessages.h"
 #include "support/x11test/WindowQueries.h"
+#include "tests/e2e/ViewerSession.h"
 
 namespace e2e {
 namespace {
@@ -49,7 +49,8 @@ struct PrintCase {
 };
 
 TEST(ViewerArguments, HelpAndVersionPrintAndExitWithZeroWithoutADisplay) {
-  const PrintCase cases[] = {{"--help", "Usage: relief3d"}, {"--version", std::string("relief3d ") + RELIEF_VERSION + "\n"}};
+  const PrintCase cases[] = {{"--help", "Usage: relief3d"},
+                             {"--version", std::string("relief3d ") + RELIEF_VERSION + "\n"}};
   for (const PrintCase& c : cases) {
     ArgumentsRun run("unset DISPLAY;", {c.Argument});
     EXPECT_EQ(run.Process().WaitForExit(10s), 0) << c.Argument;
