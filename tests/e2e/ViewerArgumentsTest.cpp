@@ -2,6 +2,9 @@
 // The real viewer's command line and exit status: --help and --version print and end without a
 // display, any other argument is named on standard error and the window opens as always, and a
 // run without a display tells the shell it failed.
+// GoogleTest (through the session's header) before Xlib: X.h defines macros that clash with it.
+#include "tests/e2e/ViewerSession.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -9,7 +12,6 @@
 
 #include "support/x11test/WindowMessages.h"
 #include "support/x11test/WindowQueries.h"
-#include "tests/e2e/ViewerSession.h"
 
 namespace e2e {
 namespace {
