@@ -20,10 +20,11 @@
 #include <vector>
 
 #include "bench/BenchFigures.h"
-#include "bench/FrameWaits.h"
 #include "bench/PairedSamples.h"
 #include "bench/ViewerSetup.h"
-#include "bench/WatchedProgram.h"
+#include "support/viewer/FrameWaits.h"
+#include "support/viewer/MainWindowDesign.h"
+#include "support/viewer/Session.h"
 #include "support/x11test/PointerInput.h"
 #include "support/x11test/TestDisplay.h"
 #include "support/x11test/WindowQueries.h"
@@ -48,9 +49,9 @@ struct Sample {
 // One start of `path`: the time to its first frame and its peak memory then; it must close cleanly.
 Sample StartOnce(x11test::TestDisplay& display, const std::string& path, const std::string& title,
                  const tk::TRect& sample) {
-  WatchedProgram program(display, path, title, sample);
+  harness::Session program(display, path, title);
   Sample s;
-  s.Seconds = program.WaitForFirstFrame(1s, 30s);
+  s.Seconds = program.WaitForFirstFrame(sample, 1s, 30s);
   s.PeakBytes = program.PeakResidentBytes();
   if (const int code = program.Close(20s); code != 0) {
     throw std::runtime_error(title + " ended with exit code " + std::to_string(code));
@@ -58,13 +59,13 @@ Sample StartOnce(x11test::TestDisplay& display, const std::string& path, const s
   return s;
 }
 
-void MeasureStartUp(x11test::TestDisplay& display, const ToolbarLayout& layout) {
-  const tk::TRect viewerSample = ViewerSample(layout, kSmallClient[0], kSmallClient[1]);
+void MeasureStartUp(x11test::TestDisplay& display) {
+  const tk::TRect viewerSample = ViewerSample(kSmallClient[0], kSmallClient[1]);
   const tk::TRect glxSample = tk::TRect::FromBounds(180, 170, 32, 32);  // its 392 × 373 window's middle
-  const auto viewer = [&] { return StartOnce(display, RELIEF_VIEWER, kViewerTitle, viewerSample); };
+  const std::string& viewerTitle = harness::ViewerDesign().Title();
+  const auto viewer = [&] { return StartOnce(display, RELIEF_VIEWER, viewerTitle, viewerSample); };
   const auto glx = [&] { return StartOnce(display, RELIEF_MINIMAL_GLX, kMinimalGlxTitle, glxSample); };
-  x11test::MovePointer(display, 0, 0);  // off where the windows will be
-  viewer();                             // the first start of each reads the libraries from disk: not counted
+  viewer();  // the first start of each reads the libraries from disk: not counted
   glx();
   const auto blobBytes = static_cast<double>(std::filesystem::file_size(RELIEF_ID_DATA));
   PairedSamples times, memory;
@@ -92,34 +93,27 @@ void MeasureStartUp(x11test::TestDisplay& display, const ToolbarLayout& layout) 
 }
 
 // Waits until the window's client has the given size.
-void WaitForSize(x11test::TestDisplay& display, Window window, int width, int height) {
-  if (!x11test::WaitUntil(
-          [&] {
-            const auto g = x11test::QueryGeometry(display, window);
-            return g && g->Width == width && g->Height == height;
-          },
-          10s)) {
+void WaitForSize(harness::Session& program, int width, int height) {
+  if (!x11test::WaitUntil([&] { return program.ClientSize() == tk::TSize{width, height}; }, 10s)) {
     throw std::runtime_error("the viewer did not take the size " + std::to_string(width) + " × " +
                              std::to_string(height));
   }
 }
 
-void MeasureRepeat(x11test::TestDisplay& display, const ToolbarLayout& layout) {
+void MeasureRepeat(x11test::TestDisplay& display) {
   const int width = kLargeClient[0], height = kLargeClient[1];
-  WatchedProgram viewer(display, RELIEF_VIEWER, kViewerTitle, ViewerSample(layout, kSmallClient[0], kSmallClient[1]));
-  viewer.WaitForFirstFrame(500ms, 30s);
-  XResizeWindow(display, viewer.TopLevel(), width, height);
+  harness::Session viewer(display, RELIEF_VIEWER);
+  viewer.WaitForFirstFrame(ViewerSample(kSmallClient[0], kSmallClient[1]), 500ms, 30s);
+  XResizeWindow(display, viewer.MainWindow(), width, height);
   XSync(display, False);
-  WaitForSize(display, viewer.TopLevel(), width, height);
-  const auto origin = x11test::QueryGeometry(display, viewer.TopLevel());
-  const tk::TRect area = ViewerSample(layout, width, height).Offset(origin->X, origin->Y);
-  x11test::DamageCounter frames(display, InnermostWindowAt(display, area.Left, area.Top));
-  WaitForQuiet(frames, 300ms, 10s);
+  WaitForSize(viewer, width, height);
+  x11test::DamageCounter frames(display, viewer.DrawingWindow());
+  harness::WaitForQuiet(frames, 300ms, 10s);
 
-  const tk::TPoint button = PictureCentre(layout, kRepeatButton, width);
+  const tk::TPoint button = harness::ViewerDesign().Centre(kRepeatButton, width);
   std::vector<double> rates;
   for (int i = 0; i < kHolds; ++i) {
-    x11test::MovePointer(display, origin->X + button.X, origin->Y + button.Y);
+    viewer.MovePointer(button);
     std::this_thread::sleep_for(100ms);
     x11test::PressButton(display);
     std::this_thread::sleep_for(300ms);  // the repeat under way
@@ -129,8 +123,8 @@ void MeasureRepeat(x11test::TestDisplay& display, const ToolbarLayout& layout) {
     const int after = frames.Count();
     rates.push_back((after - before) / SecondsSince(t0));
     x11test::ReleaseButton(display);
-    x11test::MovePointer(display, origin->X + width / 2, origin->Y + height - 10);  // off the toolbar
-    WaitForQuiet(frames, 200ms, 10s);
+    viewer.MovePointer({width / 2, height - 10});  // off the toolbar
+    harness::WaitForQuiet(frames, 200ms, 10s);
   }
   if (const int code = viewer.Close(20s); code != 0) {
     throw std::runtime_error("the viewer ended with exit code " + std::to_string(code));
@@ -151,9 +145,8 @@ void MeasureRepeat(x11test::TestDisplay& display, const ToolbarLayout& layout) {
 int main() {
   try {
     x11test::TestDisplay display;
-    const ToolbarLayout layout(RELIEF_FORM);
-    MeasureStartUp(display, layout);
-    MeasureRepeat(display, layout);
+    MeasureStartUp(display);
+    MeasureRepeat(display);
   } catch (const std::exception& e) {
     std::cerr << "bench-viewer: " << e.what() << '\n';
     return 1;

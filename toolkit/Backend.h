@@ -79,8 +79,9 @@ class IBackend {
 };
 
 // The backend of the executable: defined by the one backend library it links (toolkit/x11 in
-// the product, toolkit/headless in the core's tests). Throws tk::Exception when it cannot start
-// (for X11: no display).
-std::unique_ptr<IBackend> CreatePlatformBackend();
+// the product, toolkit/headless in the core's tests). `programName` is who the program is to the
+// platform (for X11: the window class, and the prefix of the backend's messages on standard
+// error). Throws tk::Exception when it cannot start (for X11: no display).
+std::unique_ptr<IBackend> CreatePlatformBackend(std::string_view programName);
 
 }  // namespace tk

@@ -9,6 +9,7 @@
 #include "toolkit/Component.h"
 #include "toolkit/Events.h"
 #include "toolkit/Types.h"
+#include "toolkit/internal/InputTarget.h"
 
 namespace tk {
 
@@ -22,7 +23,7 @@ enum TAnchorKind : std::uint8_t { akLeft = 1, akTop = 2, akRight = 4, akBottom =
 using TAnchors = std::uint8_t;
 inline constexpr TAnchors kDefaultAnchors = akLeft | akTop;
 
-class TControl : public TComponent {
+class TControl : public TComponent, public IInputTarget {
  public:
   explicit TControl(TComponent* owner);
   ~TControl() override;  // leaves its parent; a capture it holds is released
@@ -74,25 +75,30 @@ class TControl : public TComponent {
   TNotifyEvent OnClick;
 
  protected:
-  // Called by the core's mouse routing; each raises its event. Coordinates are the control's.
-  virtual void MouseMove(TShiftState shift, int x, int y);
-  virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
-  virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
-  virtual void Click();
+  // Called by the core's mouse routing (IInputTarget); each raises its event. Coordinates are
+  // the control's.
+  void MouseMove(TShiftState shift, int x, int y) override;
+  void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+  void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+  void Click() override;
 
   // Graphic controls draw themselves here, into the parent's buffer (canvas origin = control).
   virtual void PaintControl(TCanvas& canvas);
 
-  friend class TWinControl;
-  friend class TInputRouter;
-
- private:
   // Moves and sizes without side effects beyond the parent's invalidation and the anchor
   // distances; returns whether anything changed.
   bool ChangeBounds(int left, int top, int width, int height);
-  void RecordAnchors();         // takes the distances to the parent's right and bottom edges
-  void ApplyAnchors();          // keeps them after the parent's client size changed
-  TWinControl* WindowHolder();  // the windowed control whose pixels show this control
+
+  // For windowed controls, on their children: keep the anchored distances after the client size
+  // changed, and paint a graphic child into the parent's buffer.
+  static void FollowAnchors(TControl& child) { child.ApplyAnchors(); }
+  static void PaintChild(TControl& child, TCanvas& canvas) { child.PaintControl(canvas); }
+
+ private:
+  // Leaves the present parent and joins `parent` (null: none) on both sides of the link.
+  void SetParentLink(TWinControl* parent);
+  void RecordAnchors();  // takes the distances to the parent's right and bottom edges
+  void ApplyAnchors();   // keeps them after the parent's client size changed
 
   TWinControl* FParent = nullptr;
   int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;

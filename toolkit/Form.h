@@ -67,10 +67,9 @@ class TForm : public TWinControl {
   TRect NativeBounds() const override;
 
  private:
-  friend class TInputRouter;
   TSize Constrain(int width, int height) const;  // outer size within Constraints
   void SendSizeLimits();
-  void WindowResized(int clientWidth, int clientHeight);  // the window manager's report
+  void WindowResized(int clientWidth, int clientHeight) override;  // the window manager's report
 
   std::string FCaption;
   TSizeConstraints FConstraints;

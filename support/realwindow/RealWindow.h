@@ -5,11 +5,9 @@
 
 #include <GL/gl.h>
 
-#include <cstdint>
-#include <vector>
-
 #include "app/View3D.h"
 #include "toolkit/Application.h"
+#include "toolkit/Bitmap.h"
 
 class RealWindow {
  public:
@@ -17,13 +15,9 @@ class RealWindow {
   ~RealWindow();
 
   TForm3DView& View() { return *Form3DView; }
-  // The last frame as drawn, 0x00RRGGBB, GL's bottom-up rows.
-  struct Frame {
-    int Width = 0, Height = 0;
-    std::vector<std::uint32_t> Pixels;
-    std::uint32_t At(int x, int y) const { return Pixels[static_cast<std::size_t>(y) * Width + x]; }
-  };
-  Frame Read();
+  // The last frame as drawn, the GL panel's client area, rows top to bottom like the screen
+  // (GL's row 0 is the bottom one: pixel (x, y) here is GL's (x, Height() - 1 - y)).
+  tk::TBitmap Read();
   void Pump();  // handles what the server has sent
 
   tk::TApplication App;

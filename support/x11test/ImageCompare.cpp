@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 
+#include "support/png/PngFile.h"
+
 namespace x11test {
 
 namespace {
@@ -22,12 +24,12 @@ int ChannelDelta(std::uint32_t a, std::uint32_t b) {
 
 // Walks the region; `expected` gives the wanted colour of a pixel, or nothing when the pixel
 // lies outside the expected image.
-RegionDifference Compare(const RgbImage& actual, const tk::TRect& region, int tolerance,
+RegionDifference Compare(const tk::TBitmap& actual, const tk::TRect& region, int tolerance,
                          const std::function<std::optional<std::uint32_t>(int, int)>& expected) {
   RegionDifference d;
   for (int y = region.Top; y < region.Bottom; ++y) {
     for (int x = region.Left; x < region.Right; ++x) {
-      const bool inside = x >= 0 && y >= 0 && x < actual.Width && y < actual.Height;
+      const bool inside = x >= 0 && y >= 0 && x < actual.Width() && y < actual.Height();
       const auto want = expected(x, y);
       const std::uint32_t got = inside ? actual.Pixel(x, y) : 0;
       const int delta = inside && want ? ChannelDelta(got, *want) : 256;
@@ -57,7 +59,7 @@ std::string RegionText(const tk::TRect& r) {
 }
 
 ::testing::AssertionResult Verdict(const RegionDifference& d, const tk::TRect& region, std::string_view name,
-                                   const RgbImage& actual, const RgbImage* expected) {
+                                   const tk::TBitmap& actual, const tk::TBitmap* expected) {
   if (d.Mismatches == 0) return ::testing::AssertionSuccess();
   auto failure = ::testing::AssertionFailure();
   failure << "region " << name << " " << RegionText(region) << ": " << d.Describe();
@@ -74,25 +76,25 @@ std::string RegionDifference::Describe() const {
          "; largest channel difference " + std::to_string(MaxDelta);
 }
 
-RegionDifference CompareRegion(const RgbImage& actual, const RgbImage& expected, const tk::TRect& region,
+RegionDifference CompareRegion(const tk::TBitmap& actual, const tk::TBitmap& expected, const tk::TRect& region,
                                int tolerance) {
   return Compare(actual, region, tolerance, [&](int x, int y) -> std::optional<std::uint32_t> {
-    if (x < 0 || y < 0 || x >= expected.Width || y >= expected.Height) return std::nullopt;
+    if (x < 0 || y < 0 || x >= expected.Width() || y >= expected.Height()) return std::nullopt;
     return expected.Pixel(x, y);
   });
 }
 
-RegionDifference CompareRegionToColour(const RgbImage& actual, const tk::TRect& region, std::uint32_t colour,
+RegionDifference CompareRegionToColour(const tk::TBitmap& actual, const tk::TRect& region, std::uint32_t colour,
                                        int tolerance) {
   return Compare(actual, region, tolerance, [&](int, int) -> std::optional<std::uint32_t> { return colour; });
 }
 
-::testing::AssertionResult RegionMatches(const RgbImage& actual, const RgbImage& expected, const tk::TRect& region,
-                                         int tolerance, std::string_view name) {
+::testing::AssertionResult RegionMatches(const tk::TBitmap& actual, const tk::TBitmap& expected,
+                                         const tk::TRect& region, int tolerance, std::string_view name) {
   return Verdict(CompareRegion(actual, expected, region, tolerance), region, name, actual, &expected);
 }
 
-::testing::AssertionResult RegionHasColour(const RgbImage& actual, const tk::TRect& region, std::uint32_t colour,
+::testing::AssertionResult RegionHasColour(const tk::TBitmap& actual, const tk::TRect& region, std::uint32_t colour,
                                            int tolerance, std::string_view name) {
   return Verdict(CompareRegionToColour(actual, region, colour, tolerance), region, name, actual, nullptr);
 }
@@ -108,7 +110,8 @@ std::string ArtifactDirectory() {
   return fs::current_path(ec).string();
 }
 
-std::vector<std::string> SaveFailureImages(std::string_view name, const RgbImage& actual, const RgbImage* expected) {
+std::vector<std::string> SaveFailureImages(std::string_view name, const tk::TBitmap& actual,
+                                           const tk::TBitmap* expected) {
   std::string stem;
   if (const auto* test = ::testing::UnitTest::GetInstance()->current_test_info()) {
     stem = std::string(test->test_suite_name()) + "." + test->name() + "-";
@@ -118,7 +121,7 @@ std::vector<std::string> SaveFailureImages(std::string_view name, const RgbImage
     if (c == '/' || c == ' ') c = '_';
   }
   std::vector<std::string> written;
-  auto save = [&](const RgbImage& image, const char* suffix) {
+  auto save = [&](const tk::TBitmap& image, const char* suffix) {
     if (image.Empty()) return;
     const std::string path = ArtifactDirectory() + "/" + stem + suffix;
     try {

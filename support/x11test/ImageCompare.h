@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "support/x11test/Screenshot.h"
+#include "toolkit/Bitmap.h"
 #include "toolkit/Types.h"
 
 namespace x11test {
@@ -25,21 +25,21 @@ struct RegionDifference {
 };
 
 // `region` in the coordinates of both images; a region pixel outside either image mismatches.
-RegionDifference CompareRegion(const RgbImage& actual, const RgbImage& expected, const tk::TRect& region,
+RegionDifference CompareRegion(const tk::TBitmap& actual, const tk::TBitmap& expected, const tk::TRect& region,
                                int tolerance);
-RegionDifference CompareRegionToColour(const RgbImage& actual, const tk::TRect& region, std::uint32_t colour,
+RegionDifference CompareRegionToColour(const tk::TBitmap& actual, const tk::TRect& region, std::uint32_t colour,
                                        int tolerance);
 
 // EXPECT_TRUE(RegionHasColour(shot, rect, 0xFF0000, 8, "gl-panel"));
-::testing::AssertionResult RegionMatches(const RgbImage& actual, const RgbImage& expected, const tk::TRect& region,
-                                         int tolerance, std::string_view name);
-::testing::AssertionResult RegionHasColour(const RgbImage& actual, const tk::TRect& region, std::uint32_t colour,
+::testing::AssertionResult RegionMatches(const tk::TBitmap& actual, const tk::TBitmap& expected,
+                                         const tk::TRect& region, int tolerance, std::string_view name);
+::testing::AssertionResult RegionHasColour(const tk::TBitmap& actual, const tk::TRect& region, std::uint32_t colour,
                                            int tolerance, std::string_view name);
 
 // Where failure images go, and writing them: "<test>-<name>-actual.png" and, when given,
 // "...-expected.png". Returns the paths written.
 std::string ArtifactDirectory();
-std::vector<std::string> SaveFailureImages(std::string_view name, const RgbImage& actual,
-                                           const RgbImage* expected = nullptr);
+std::vector<std::string> SaveFailureImages(std::string_view name, const tk::TBitmap& actual,
+                                           const tk::TBitmap* expected = nullptr);
 
 }  // namespace x11test

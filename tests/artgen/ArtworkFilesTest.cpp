@@ -10,11 +10,11 @@
 
 #include "tests/artgen/CommittedArtwork.h"
 #include "tools/artgen/Artwork.h"
-#include "tools/artgen/BmpFile.h"
 #include "tools/artgen/DesktopIcon.h"
 #include "tools/artgen/Files.h"
 #include "tools/artgen/Icon.h"
 #include "tools/artgen/PictureTable.h"
+#include "tools/artgen/Rgb.h"
 
 namespace artgen {
 namespace {
@@ -64,7 +64,7 @@ TEST(ArtworkFiles, EveryPictureIsAnUncompressed24BitBitmapOfItsTableSize) {
     ASSERT_GE(bytes.size(), 54u);
     EXPECT_EQ(bytes[28], 24);                                     // bits per pixel
     EXPECT_EQ(bytes[30] | bytes[31] | bytes[32] | bytes[33], 0);  // BI_RGB
-    const RgbImage image = DecodeBmp(bytes);
+    const tk::TBitmap image = tk::TBitmap::FromBmp(bytes, picture.Name);
     EXPECT_EQ(image.Width(), picture.Bounds.Width);
     EXPECT_EQ(image.Height(), picture.Bounds.Height);
   }
@@ -90,10 +90,11 @@ fs::path IconPng(int size) { return test::IconsDir() / ("relief3d-" + std::to_st
 TEST(ArtworkFiles, WindowIconsAreOpaqueBitmapsOfTheirSize) {
   for (const int size : IconSizes) {
     SCOPED_TRACE("size " + std::to_string(size));
-    const std::vector<std::uint8_t> bytes = ReadFile(test::IconsDir() / ("relief3d-" + std::to_string(size) + ".bmp"));
+    const fs::path path = test::IconsDir() / ("relief3d-" + std::to_string(size) + ".bmp");
+    const std::vector<std::uint8_t> bytes = ReadFile(path);
     ASSERT_GE(bytes.size(), 54u);
     EXPECT_EQ(bytes[28], 24);  // bits per pixel: _NET_WM_ICON gets them opaque
-    const RgbImage bmp = DecodeBmp(bytes);
+    const tk::TBitmap bmp = tk::TBitmap::FromBmp(bytes, path.string());
     EXPECT_EQ(bmp.Width(), size);
     EXPECT_EQ(bmp.Height(), size);
   }

@@ -47,15 +47,6 @@ void DrawLayersAlone(TForm3DView& view) {
   glFinish();
 }
 
-// GL's bottom-up frame as a top-down image, for the failure files.
-x11test::RgbImage ToImage(const RealWindow::Frame& f) {
-  x11test::RgbImage image{f.Width, f.Height, {}};
-  image.Pixels.reserve(f.Pixels.size());
-  for (int y = f.Height - 1; y >= 0; --y)
-    for (int x = 0; x < f.Width; ++x) image.Pixels.push_back(f.At(x, y));
-  return image;
-}
-
 class OverlayCoverage : public ::testing::TestWithParam<ViewCase> {};
 
 TEST_P(OverlayCoverage, EveryWaterPixelDrawnAloneShowsInTheFullFrame) {
@@ -64,31 +55,30 @@ TEST_P(OverlayCoverage, EveryWaterPixelDrawnAloneShowsInTheFullFrame) {
   for (const Step& step : GetParam().Steps)
     for (int i = 0; i < step.Times; ++i) view.ApplyAction(step.Group, step.Index);
   view.DrawScene();
-  const RealWindow::Frame full = window.Read();
+  const tk::TBitmap full = window.Read();
   DrawLayersAlone(view);
-  const RealWindow::Frame alone = window.Read();
-  ASSERT_EQ(full.Pixels.size(), alone.Pixels.size());
+  const tk::TBitmap alone = window.Read();
+  ASSERT_EQ(full.Pixels().size(), alone.Pixels().size());
 
   std::size_t covered = 0, hidden = 0;
-  RealWindow::Frame missing = alone;  // the hidden pixels in white over the layer, for a failure
-  for (std::size_t i = 0; i < alone.Pixels.size(); ++i) {
-    if (alone.Pixels[i] == 0) continue;
-    ASSERT_EQ(alone.Pixels[i], kWater) << "the layer alone is drawn in its own colour";
+  tk::TBitmap missing = alone;  // the hidden pixels in white over the layer, for a failure
+  for (std::size_t i = 0; i < alone.Pixels().size(); ++i) {
+    if (alone.Pixels()[i] == 0) continue;
+    ASSERT_EQ(alone.Pixels()[i], kWater) << "the layer alone is drawn in its own colour";
     ++covered;
-    if (full.Pixels[i] != kWater) {
+    if (full.Pixels()[i] != kWater) {
       ++hidden;
-      missing.Pixels[i] = 0xFFFFFF;
+      missing.Pixels()[i] = 0xFFFFFF;
     }
   }
   ASSERT_GT(covered, 500u) << "the view shows water";
   const double fraction = static_cast<double>(hidden) / static_cast<double>(covered);
   std::printf("%s: %zu of %zu water pixels hidden (%.3f %%)\n", GetParam().Name, hidden, covered, 100 * fraction);
   if (fraction > kHiddenAllowed) {
-    const x11test::RgbImage shown = ToImage(full), marked = ToImage(missing);
     ADD_FAILURE() << hidden << " of " << covered << " water pixels hidden by the terrain (marked white in the"
                   << " expected image): "
                   << ::testing::PrintToString(
-                         x11test::SaveFailureImages(std::string("coverage-") + GetParam().Name, shown, &marked));
+                         x11test::SaveFailureImages(std::string("coverage-") + GetParam().Name, full, &missing));
   }
 }
 

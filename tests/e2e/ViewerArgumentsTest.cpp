@@ -2,19 +2,24 @@
 // The real viewer's command line and exit status: --help and --version print and end without a
 // display, any other argument is named on standard error and the window opens as always, and a
 // run without a display tells the shell it failed.
-// GoogleTest (through the session's header) before Xlib: X.h defines macros that clash with it.
-#include "tests/e2e/ViewerSession.h"
+// GoogleTest before Xlib: X.h defines macros (None, Bool) that clash with its names.
+#include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
+#include "support/viewer/MainWindowDesign.h"
+#include "support/x11test/ChildProcess.h"
+#include "support/x11test/TestDisplay.h"
 #include "support/x11test/WindowMessages.h"
 #include "support/x11test/WindowQueries.h"
 
 namespace e2e {
 namespace {
+
+using namespace std::chrono_literals;
 
 // The viewer run through a shell that sends its standard error to a file: ChildProcess reads
 // only standard output. `prelude` may change the environment first.
@@ -75,7 +80,7 @@ TEST(ViewerArguments, WithoutADisplayItSaysSoInOneLineAndExitsWithFailure) {
 TEST(ViewerArguments, OtherArgumentsAreNamedAsIgnoredAndTheWindowOpensAsAlways) {
   x11test::TestDisplay display;
   ArgumentsRun run("", {"--frobnicate", "-x", "map.xyz"});
-  const Window window = x11test::FindWindowByName(display, kViewerTitle, 20s);
+  const Window window = x11test::FindWindowByName(display, harness::ViewerDesign().Title(), 20s);
   ASSERT_NE(window, None) << "no window titled with the viewer's title was shown";
   EXPECT_TRUE(x11test::WaitForViewable(display, window, 20s));
   EXPECT_EQ(run.Errors(),

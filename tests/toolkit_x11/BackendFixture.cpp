@@ -8,7 +8,7 @@
 namespace tk {
 
 void BackendTest::SetUp() {
-  FBackend = std::make_unique<TX11Backend>();
+  FBackend = std::make_unique<TX11Backend>("relief3d");  // the product's name: its window class
   FDisplay = std::make_unique<x11test::TestDisplay>();
   RecordedInputs().clear();
 }

@@ -47,7 +47,7 @@ TEST(ToolkitDemoTest, AFormWithPicturesAndAGLPanelWorksUnderTheRealPointer) {
   EXPECT_EQ(g->Y, (display.ScreenHeight() - 240 - kFrameHeight) / 2 + kFrameHeight - kFrameWidth / 2);
 
   // The pictures stack in creation order; the GL panel shows its clear colour.
-  x11test::RgbImage shot;
+  tk::TBitmap shot;
   x11test::WaitUntil(
       [&] {
         shot = x11test::CaptureWindow(display, window);

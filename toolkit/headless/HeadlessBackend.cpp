@@ -24,7 +24,8 @@ TShiftState ButtonFlag(TMouseButton button) {
 
 }  // namespace
 
-THeadlessBackend::THeadlessBackend(TSize screen) : FScreen(screen) {}
+THeadlessBackend::THeadlessBackend(TSize screen, std::string programName)
+    : FScreen(screen), FProgramName(std::move(programName)) {}
 
 void THeadlessBackend::Record(std::string_view name, std::initializer_list<std::int64_t> args,
                               std::string_view suffix) {
@@ -46,7 +47,9 @@ THeadlessBackend& InstallHeadlessBackend(TApplication& application, TSize screen
   return result;
 }
 
-std::unique_ptr<IBackend> CreatePlatformBackend() { return std::make_unique<THeadlessBackend>(); }
+std::unique_ptr<IBackend> CreatePlatformBackend(std::string_view programName) {
+  return std::make_unique<THeadlessBackend>(THeadlessBackend::kDefaultScreen, std::string(programName));
+}
 
 // --- Windows ---------------------------------------------------------------------------------------
 

@@ -48,7 +48,10 @@ class THeadlessBackend : public IBackend {
   static constexpr TColor kDesktopColor = 0x3A6EA5;  // the screen where no window is mapped
   static constexpr TSize kDefaultScreen = {1280, 1024};
 
-  explicit THeadlessBackend(TSize screen = kDefaultScreen);
+  explicit THeadlessBackend(TSize screen = kDefaultScreen, std::string programName = {});
+  // The name the application gave when it made this backend (CreatePlatformBackend); it has no
+  // other use here.
+  const std::string& ProgramName() const { return FProgramName; }
 
   // --- Windows, as tests see them ---------------------------------------------------------------
   struct TWindow {
@@ -171,6 +174,7 @@ class THeadlessBackend : public IBackend {
   void Record(std::string_view name, std::initializer_list<std::int64_t> args, std::string_view suffix = {});
 
   TSize FScreen;
+  std::string FProgramName;
   std::map<TNativeWindow, TWindow> FWindows;
   TNativeWindow FNextWindow = 1;
   std::deque<TQueuedEvent> FQueue;

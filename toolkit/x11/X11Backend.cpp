@@ -23,7 +23,6 @@ namespace tk {
 
 namespace {
 
-constexpr std::string_view kWindowClass = "relief3d";
 constexpr int kMaxWindowSide = 32767;
 constexpr long kPointerEvents = PointerMotionMask | ButtonPressMask | ButtonReleaseMask;
 
@@ -54,13 +53,15 @@ TShiftState ButtonFlag(TMouseButton b) { return b == mbLeft ? ssLeft : b == mbRi
 
 }  // namespace
 
-std::unique_ptr<IBackend> CreatePlatformBackend() { return std::make_unique<TX11Backend>(); }
+std::unique_ptr<IBackend> CreatePlatformBackend(std::string_view programName) {
+  return std::make_unique<TX11Backend>(std::string(programName));
+}
 
-TX11Backend::TX11Backend() {
+TX11Backend::TX11Backend(std::string programName) : FProgramName(std::move(programName)) {
   Display* display = XOpenDisplay(nullptr);
   if (!display) throw Exception("cannot open display \"" + std::string(XDisplayName(nullptr)) + "\"");
   FDisplay.reset(display);
-  FErrors = std::make_unique<TXErrorHandler>(display);
+  FErrors = std::make_unique<TXErrorHandler>(display, FProgramName);
   FScreen = DefaultScreen(display);
   FRoot = RootWindow(display, FScreen);
   FAtoms = TXAtoms::Intern(display);
@@ -107,7 +108,7 @@ Window TX11Backend::CreateXWindow(Window parent, const TX11Window& w, Visual* vi
 
 void TX11Backend::ApplyTopLevelProperties(const TX11Window& w) {
   Display* display = FDisplay.get();
-  SetWindowClass(display, w.Xid, kWindowClass);
+  SetWindowClass(display, w.Xid, FProgramName);
   SetDeleteProtocol(display, FAtoms, w.Xid);
   SetNormalHints(display, w.Xid, w.Bounds, w.MinSize, w.MaxSize);
   SetWindowName(display, FAtoms, w.Xid, w.Title);

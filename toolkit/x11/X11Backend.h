@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -29,7 +30,9 @@ namespace tk {
 
 class TX11Backend final : public IBackend {
  public:
-  TX11Backend();  // throws tk::Exception "cannot open display ..." without a display
+  // `programName` is the window class of its top-level windows and the prefix of its messages
+  // on standard error. Throws tk::Exception "cannot open display ..." without a display.
+  explicit TX11Backend(std::string programName);
   ~TX11Backend() override;
 
   TNativeWindow CreateWindow(TNativeWindow parent, const TRect& bounds) override;
@@ -86,6 +89,7 @@ class TX11Backend final : public IBackend {
   void CoalesceMotion(XEvent& event);
   bool DrainQueue();
 
+  std::string FProgramName;
   std::unique_ptr<Display, TDisplayCloser> FDisplay;
   std::unique_ptr<TXErrorHandler> FErrors;
   int FScreen = 0;

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "tools/artgen/BmpFile.h"
+#include "support/png/PngFile.h"
 #include "tools/artgen/Canvas.h"
 #include "tools/artgen/DesktopIcon.h"
 #include "tools/artgen/Files.h"
@@ -18,7 +18,7 @@
 namespace artgen {
 namespace {
 
-using PictureSet = std::map<std::string, RgbImage, std::less<>>;
+using PictureSet = std::map<std::string, tk::TBitmap, std::less<>>;
 
 // Every picture cut from one normal and one lit rendering of the whole toolbar, so that
 // neighbours and twins agree pixel for pixel wherever they meet.
@@ -43,10 +43,10 @@ PictureSet CutPictures() {
 
 void GenerateArtwork(const ArtworkPaths& paths) {
   const PictureSet pictures = CutPictures();
-  for (const auto& [name, image] : pictures) WriteFile(paths.Pictures / (name + ".bmp"), EncodeBmp(image));
+  for (const auto& [name, image] : pictures) WriteFile(paths.Pictures / (name + ".bmp"), image.ToBmp());
 
   for (const int size : IconSizes) {
-    WriteFile(paths.Icons / ("relief3d-" + std::to_string(size) + ".bmp"), EncodeBmp(RenderIcon(size)));
+    WriteFile(paths.Icons / ("relief3d-" + std::to_string(size) + ".bmp"), RenderIcon(size).ToBmp());
   }
   for (const int size : DesktopIconSizes) {
     WriteFile(paths.Icons / ("relief3d-" + std::to_string(size) + ".png"), DesktopIconPng(size));
@@ -55,12 +55,12 @@ void GenerateArtwork(const ArtworkPaths& paths) {
   WriteFile(paths.Icons / "relief3d.svg", {reinterpret_cast<const std::uint8_t*>(svg.data()), svg.size()});
 
   if (!paths.Preview.empty()) {
-    const PictureSource source = [&](std::string_view name) -> const RgbImage& {
+    const PictureSource source = [&](std::string_view name) -> const tk::TBitmap& {
       const auto found = pictures.find(name);
       if (found == pictures.end()) throw std::logic_error("no picture " + std::string(name));
       return found->second;
     };
-    Canvas(PreviewSheet(source)).WritePng(paths.Preview);
+    WritePng(PreviewSheet(source), paths.Preview);
   }
 }
 

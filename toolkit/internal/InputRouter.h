@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-// The core's receiver of backend reports: which control each native window belongs to, the
-// mouse capture, and the primary button's click and double-click synthesis. Internal to the
-// toolkit; the application owns the one instance.
+// The core's receiver of backend reports: it finds the control each report is for (through the
+// window registry, the mouse capture and hit testing), synthesises the primary button's clicks
+// and double-clicks and keeps the native cursor up to date. It reaches controls only through
+// IInputTarget and their public members. Toolkit internal; the application owns the one instance.
 #pragma once
 
 #include <cstdint>
-#include <map>
 
 #include "toolkit/Backend.h"
 #include "toolkit/Types.h"
@@ -15,17 +15,13 @@ namespace tk {
 class TApplication;
 class TControl;
 class TWinControl;
+class TWindowRegistry;
 
 class TInputRouter {
  public:
-  explicit TInputRouter(TApplication& application) : FApplication(application) {}
+  TInputRouter(TApplication& application, TWindowRegistry& windows) : FApplication(application), FWindows(windows) {}
   TInputRouter(const TInputRouter&) = delete;
   TInputRouter& operator=(const TInputRouter&) = delete;
-
-  void AddWindow(TNativeWindow window, TWinControl* control);
-  void RemoveWindow(TNativeWindow window);
-  TWinControl* FindWindow(TNativeWindow window) const;
-  const std::map<TNativeWindow, TWinControl*>& Windows() const { return FWindows; }
 
   void SetCapture(TControl* control);  // releases any capture first; null only releases
   TControl* Capture() const { return FCapture; }
@@ -38,7 +34,8 @@ class TInputRouter {
   void Resized(TNativeWindow window, int clientWidth, int clientHeight);
   void CloseRequest(TNativeWindow window);
 
-  void ControlDestroyed(TControl* control);  // forgets every reference to it
+  void ControlDestroyed(TControl* control);    // forgets every reference to it
+  void WindowDestroyed(TNativeWindow window);  // a grab on it ends
 
   static constexpr std::int64_t kDoubleClickMs = 500;
   static constexpr int kDoubleClickDistance = 4;
@@ -57,7 +54,7 @@ class TInputRouter {
   void UpdateCursor(const TTarget& target);
 
   TApplication& FApplication;
-  std::map<TNativeWindow, TWinControl*> FWindows;
+  TWindowRegistry& FWindows;
   TControl* FCapture = nullptr;
   TNativeWindow FGrabbed = 0;
   TControl* FDispatching = nullptr;  // cleared when the control an event is for is destroyed

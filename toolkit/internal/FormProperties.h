@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "toolkit/FormParser.h"
+#include "toolkit/FormValue.h"
 
 namespace tk {
 

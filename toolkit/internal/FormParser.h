@@ -1,22 +1,15 @@
 // SPDX-License-Identifier: MIT
 // Reading the text of a form description (grammar in toolkit/README.md) line by line into a
-// stream of objects and properties. Toolkit internal; the form reader builds controls from it.
+// stream of objects and properties. Toolkit internal; the form reader builds controls from it
+// and TFormDescription a tree.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "toolkit/FormValue.h"
 
 namespace tk {
-
-struct TFormValue {
-  enum class TKind { Integer, String, Ident, Set };
-  TKind Kind = TKind::Integer;
-  std::int64_t Integer = 0;
-  std::string Text;                // the string's contents or the identifier
-  std::vector<std::string> Items;  // the identifiers of a set
-};
 
 // What the parser finds, in the order written. Each call may throw tk::Exception; the parser
 // passes it on unchanged, so the receiver puts the line into its messages (FormError).

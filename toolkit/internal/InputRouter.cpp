@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/InputRouter.h"
+#include "toolkit/internal/InputRouter.h"
 
 #include <cstdlib>
 
 #include "toolkit/Application.h"
 #include "toolkit/Form.h"
 #include "toolkit/WinControl.h"
+#include "toolkit/internal/InputTarget.h"
+#include "toolkit/internal/WindowRegistry.h"
 
 namespace tk {
 
@@ -30,25 +32,25 @@ TCursor EffectiveCursor(const TControl* control) {
   return crDefault;
 }
 
-}  // namespace
-
-void TInputRouter::AddWindow(TNativeWindow window, TWinControl* control) { FWindows[window] = control; }
-
-void TInputRouter::RemoveWindow(TNativeWindow window) {
-  FWindows.erase(window);
-  if (window == FGrabbed) ReleaseCapture();
+// The windowed control whose pixels show this control.
+TWinControl* WindowHolder(TControl* control) {
+  if (auto* w = dynamic_cast<TWinControl*>(control)) return w;
+  return control->Parent();
 }
 
-TWinControl* TInputRouter::FindWindow(TNativeWindow window) const {
-  const auto it = FWindows.find(window);
-  return it == FWindows.end() ? nullptr : it->second;
+IInputTarget& AsTarget(TControl* control) { return *control; }
+
+}  // namespace
+
+void TInputRouter::WindowDestroyed(TNativeWindow window) {
+  if (window == FGrabbed) ReleaseCapture();
 }
 
 void TInputRouter::SetCapture(TControl* control) {
   if (FCapture) ReleaseCapture();
   if (!control) return;
   FCapture = control;
-  TWinControl* holder = control->WindowHolder();
+  TWinControl* holder = WindowHolder(control);
   if (holder && holder->HandleAllocated() && FApplication.Initialized()) {
     FGrabbed = holder->Handle();
     FApplication.Backend().GrabPointer(FGrabbed);
@@ -64,7 +66,7 @@ void TInputRouter::ReleaseCapture() {
 
 TInputRouter::TTarget TInputRouter::Route(TNativeWindow window, int x, int y) {
   TTarget t;
-  TWinControl* reporter = FindWindow(window);
+  TWinControl* reporter = FWindows.Find(window);
   if (!reporter) return t;  // a window destroyed while its events were queued
   TWinControl* form = reporter;
   while (form->Parent()) form = form->Parent();
@@ -86,17 +88,16 @@ void TInputRouter::UpdateCursor(const TTarget& target) {
   if (!target.Form || !FApplication.Initialized()) return;
   TControl* under = target.Form->ControlAtPos(target.FormPoint);
   if (!under) return;
-  TWinControl* holder = under->WindowHolder();
+  TWinControl* holder = WindowHolder(under);
   const TCursor cursor = EffectiveCursor(under);
-  if (!holder->HandleAllocated() || holder->FWindowCursor == cursor) return;
-  holder->FWindowCursor = cursor;
+  if (!holder->HandleAllocated() || !FWindows.ChangeCursor(holder->Handle(), cursor)) return;
   FApplication.Backend().SetWindowCursor(holder->Handle(), cursor);
 }
 
 void TInputRouter::MouseMove(TNativeWindow window, int x, int y, TShiftState shift) {
   const TTarget t = Route(window, x, y);
   UpdateCursor(t);
-  if (t.Control) t.Control->MouseMove(shift, t.Point.X, t.Point.Y);
+  if (t.Control) AsTarget(t.Control).MouseMove(shift, t.Point.X, t.Point.Y);
 }
 
 void TInputRouter::MouseButton(TNativeWindow window, TMouseButton button, bool down, int x, int y, TShiftState shift,
@@ -108,9 +109,9 @@ void TInputRouter::MouseButton(TNativeWindow window, TMouseButton button, bool d
     if (down) FLastPress = nullptr;
     if (!c) return;
     if (down) {
-      c->MouseDown(button, shift, t.Point.X, t.Point.Y);
+      AsTarget(c).MouseDown(button, shift, t.Point.X, t.Point.Y);
     } else {
-      c->MouseUp(button, shift, t.Point.X, t.Point.Y);
+      AsTarget(c).MouseUp(button, shift, t.Point.X, t.Point.Y);
     }
     return;
   }
@@ -126,7 +127,7 @@ void TInputRouter::MouseButton(TNativeWindow window, TMouseButton button, bool d
     SetCapture(c);
     FPressed = c;
     FPressIsDouble = isDouble;
-    c->MouseDown(mbLeft, static_cast<TShiftState>(shift | (isDouble ? ssDouble : 0)), t.Point.X, t.Point.Y);
+    AsTarget(c).MouseDown(mbLeft, static_cast<TShiftState>(shift | (isDouble ? ssDouble : 0)), t.Point.X, t.Point.Y);
     return;
   }
   TControl* pressed = FPressed;
@@ -136,21 +137,21 @@ void TInputRouter::MouseButton(TNativeWindow window, TMouseButton button, bool d
   if (!c) return;
   FDispatching = c;
   const bool inside = t.Point.X >= 0 && t.Point.X < c->Width() && t.Point.Y >= 0 && t.Point.Y < c->Height();
-  if (c == pressed && !wasDouble && inside) c->Click();
-  if (FDispatching) c->MouseUp(mbLeft, shift, t.Point.X, t.Point.Y);
+  if (c == pressed && !wasDouble && inside) AsTarget(c).Click();
+  if (FDispatching) AsTarget(c).MouseUp(mbLeft, shift, t.Point.X, t.Point.Y);
   FDispatching = nullptr;
 }
 
 void TInputRouter::Expose(TNativeWindow window, const TRect& area) {
-  if (TWinControl* w = FindWindow(window)) w->InvalidateRect(area);
+  if (TWinControl* w = FWindows.Find(window)) w->InvalidateRect(area);
 }
 
 void TInputRouter::Resized(TNativeWindow window, int clientWidth, int clientHeight) {
-  if (auto* form = dynamic_cast<TForm*>(FindWindow(window))) form->WindowResized(clientWidth, clientHeight);
+  if (TWinControl* w = FWindows.Find(window)) AsTarget(w).WindowResized(clientWidth, clientHeight);
 }
 
 void TInputRouter::CloseRequest(TNativeWindow window) {
-  if (auto* form = dynamic_cast<TForm*>(FindWindow(window))) form->Close();
+  if (auto* form = dynamic_cast<TForm*>(FWindows.Find(window))) form->Close();
 }
 
 void TInputRouter::ControlDestroyed(TControl* control) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/FormReader.h"
+#include "toolkit/internal/FormReader.h"
 
 #include <memory>
 #include <vector>
@@ -7,22 +7,14 @@
 #include "toolkit/Exception.h"
 #include "toolkit/Form.h"
 #include "toolkit/FormClass.h"
-#include "toolkit/FormParser.h"
-#include "toolkit/FormProperties.h"
-#include "toolkit/Image.h"
-#include "toolkit/Panel.h"
 #include "toolkit/Resources.h"
+#include "toolkit/internal/FormParser.h"
+#include "toolkit/internal/FormProperties.h"
+#include "toolkit/internal/FormStructure.h"
 
 namespace tk {
 
 namespace {
-
-// The classes a description may create inside a form.
-TControl* CreateControl(const std::string& className, TForm& owner) {
-  if (className == "TPanel") return new TPanel(&owner);
-  if (className == "TImage") return new TImage(&owner);
-  return nullptr;
-}
 
 // Turns the parser's stream into controls: each object on the stack is the parent of the next.
 class TFormBuilder : public IFormSink {
@@ -40,11 +32,12 @@ class TFormBuilder : public IFormSink {
       return;
     }
     auto* parent = dynamic_cast<TWinControl*>(FStack.back().Control);
-    if (!parent)
-      Fail(line, FStack.back().ClassName + " \"" + FStack.back().Control->Name() + "\" cannot hold controls");
-    if (FForm.FindComponent(name) || name == FForm.Name()) Fail(line, "the name \"" + name + "\" is used twice");
-    TControl* control = CreateControl(className, FForm);
-    if (!control) Fail(line, "unknown class \"" + className + "\"");
+    if (!parent) Fail(line, CannotHoldControlsError(FStack.back().ClassName, FStack.back().Control->Name()));
+    if (FForm.FindComponent(name) || name == FForm.Name()) Fail(line, NameUsedTwiceError(name));
+    TControl* control = nullptr;
+    VisitFormControlType(
+        className, [&](const auto& type) { control = new typename std::remove_cvref_t<decltype(type)>::Type(&FForm); });
+    if (!control) Fail(line, UnknownClassError(className));
     control->SetName(name);
     Bind(*control, className, line);
     control->SetParent(parent);

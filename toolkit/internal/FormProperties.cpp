@@ -1,8 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/FormProperties.h"
-
-#include <array>
-#include <utility>
+#include "toolkit/internal/FormProperties.h"
 
 #include "toolkit/Exception.h"
 #include "toolkit/Form.h"
@@ -10,94 +7,15 @@
 #include "toolkit/Image.h"
 #include "toolkit/Panel.h"
 #include "toolkit/Resources.h"
+#include "toolkit/internal/FormValues.h"
 
 namespace tk {
 
 namespace {
 
-using TKind = TFormValue::TKind;
-
-// X11 keeps window positions and sizes in 16 bits; larger values are mistakes, and a size
-// bounds the pixel buffers made for it.
-constexpr int kMinPosition = -32768;
-constexpr int kMaxPosition = 32767;
-constexpr int kMaxSize = 32767;
-
-template <class T>
-using TNames = std::initializer_list<std::pair<std::string_view, T>>;
-
-const TNames<TColor> kColours = {{"clBtnFace", clBtnFace},
-                                 {"clBlack", clBlack},
-                                 {"clWhite", clWhite},
-                                 {"clBtnShadow", clBtnShadow},
-                                 {"clBtnHighlight", clBtnHighlight},
-                                 {"clWindowText", clWindowText}};
-
-// The reading of one property: its name for messages and the value written.
-class TValueReader {
- public:
-  TValueReader(const std::string& path, const TFormValue& value) : FPath(path), FValue(value) {}
-
-  int Integer(std::int64_t low, std::int64_t high) const {
-    if (FValue.Kind != TKind::Integer) Fail("needs an integer");
-    if (FValue.Integer < low || FValue.Integer > high) {
-      Fail("value " + std::to_string(FValue.Integer) + " is out of range " + std::to_string(low) + ".." +
-           std::to_string(high));
-    }
-    return static_cast<int>(FValue.Integer);
-  }
-  int Position() const { return Integer(kMinPosition, kMaxPosition); }
-  int Size() const { return Integer(0, kMaxSize); }
-
-  bool Boolean() const { return Ident<bool>({{"true", true}, {"false", false}}); }
-
-  const std::string& String() const {
-    if (FValue.Kind != TKind::String) Fail("needs a string");
-    return FValue.Text;
-  }
-
-  template <class T>
-  T Ident(TNames<T> names) const {
-    if (FValue.Kind != TKind::Ident) Fail("needs an identifier");
-    return Lookup(FValue.Text, names);
-  }
-
-  template <class T>
-  T Set(TNames<T> names) const {
-    if (FValue.Kind != TKind::Set) Fail("needs a set [..]");
-    T bits{};
-    for (const std::string& item : FValue.Items) bits = static_cast<T>(bits | Lookup(item, names));
-    return bits;
-  }
-
-  TColor Colour() const {
-    if (FValue.Kind == TKind::Integer) return static_cast<TColor>(Integer(0, 0xFFFFFF));
-    return Ident(kColours);
-  }
-
-  const std::string& Name() const {
-    if (FValue.Kind != TKind::Ident) Fail("needs a handler name");
-    return FValue.Text;
-  }
-
-  [[noreturn]] void Fail(const std::string& what) const { throw Exception("property \"" + FPath + "\" " + what); }
-
- private:
-  template <class T>
-  T Lookup(const std::string& ident, TNames<T> names) const {
-    for (const auto& [name, value] : names) {
-      if (name == ident) return value;
-    }
-    throw Exception("unknown value \"" + ident + "\" of property \"" + FPath + "\"");
-  }
-
-  const std::string& FPath;
-  const TFormValue& FValue;
-};
-
 // The handler registered as `name`, of the event type that `pick` selects.
 template <class E>
-E Handler(const TValueReader& v, TForm& form, const TFormClass& formClass,
+E Handler(const TFormValueReader& v, TForm& form, const TFormClass& formClass,
           std::function<E(TForm&)> TFormClass::THandler::*pick) {
   const std::string& name = v.Name();
   for (const TFormClass::THandler& h : formClass.Handlers()) {
@@ -108,7 +26,8 @@ E Handler(const TValueReader& v, TForm& form, const TFormClass& formClass,
   throw Exception("unknown handler \"" + name + "\" of " + formClass.ClassName());
 }
 
-bool SetControl(TControl& c, const std::string& path, const TValueReader& v, TForm& form, const TFormClass& formClass) {
+bool SetControl(TControl& c, const std::string& path, const TFormValueReader& v, TForm& form,
+                const TFormClass& formClass) {
   using H = TFormClass::THandler;
   if (path == "Left") {
     c.SetLeft(v.Position());
@@ -125,9 +44,9 @@ bool SetControl(TControl& c, const std::string& path, const TValueReader& v, TFo
   } else if (path == "Color") {
     c.SetColor(v.Colour());
   } else if (path == "Align") {
-    c.SetAlign(v.Ident<TAlign>({{"alNone", alNone}, {"alTop", alTop}, {"alClient", alClient}}));
+    c.SetAlign(v.Align());
   } else if (path == "Anchors") {
-    c.SetAnchors(v.Set<TAnchors>({{"akLeft", akLeft}, {"akTop", akTop}, {"akRight", akRight}, {"akBottom", akBottom}}));
+    c.SetAnchors(v.Anchors());
   } else if (path == "Cursor") {
     c.SetCursor(v.Ident<TCursor>({{"crDefault", crDefault}, {"crArrow", crArrow}, {"crHandPoint", crHandPoint}}));
   } else if (path == "OnClick") {
@@ -144,7 +63,7 @@ bool SetControl(TControl& c, const std::string& path, const TValueReader& v, TFo
   return true;
 }
 
-bool SetForm(TForm& f, const std::string& path, const TValueReader& v, const TFormClass& formClass) {
+bool SetForm(TForm& f, const std::string& path, const TFormValueReader& v, const TFormClass& formClass) {
   using H = TFormClass::THandler;
   TSizeConstraints limits = f.Constraints();
   if (path == "Caption") {
@@ -187,7 +106,7 @@ bool SetForm(TForm& f, const std::string& path, const TValueReader& v, const TFo
   return true;
 }
 
-bool SetPanel(TPanel& p, const std::string& path, const TValueReader& v) {
+bool SetPanel(TPanel& p, const std::string& path, const TFormValueReader& v) {
   if (path == "BevelOuter") {
     p.SetBevelOuter(v.Ident<TBevelCut>({{"bvNone", bvNone}, {"bvLowered", bvLowered}, {"bvRaised", bvRaised}}));
   } else if (path == "FullRepaint") {
@@ -198,7 +117,7 @@ bool SetPanel(TPanel& p, const std::string& path, const TValueReader& v) {
   return true;
 }
 
-bool SetImage(TImage& image, const std::string& path, const TValueReader& v) {
+bool SetImage(TImage& image, const std::string& path, const TFormValueReader& v) {
   if (path == "Picture") {
     const std::string& name = v.String();
     const auto bytes = FindResource(name, "BITMAP");
@@ -218,7 +137,7 @@ bool SetImage(TImage& image, const std::string& path, const TValueReader& v) {
 
 void SetFormProperty(TControl& control, std::string_view className, const std::string& path, const TFormValue& value,
                      TForm& form, const TFormClass& formClass) {
-  const TValueReader v(path, value);
+  const TFormValueReader v(path, value);
   bool known = false;
   if (auto* f = dynamic_cast<TForm*>(&control)) {
     known = SetForm(*f, path, v, formClass);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/FormParser.h"
+#include "toolkit/internal/FormParser.h"
 
 #include <algorithm>
 #include <cctype>
