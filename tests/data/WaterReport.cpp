@@ -1,0 +1,167 @@
+// SPDX-License-Identifier: MIT
+// relief-water-report: the built map in the viewer on the real driver, over a grid of the views
+// that the pads reach, at both window sizes: of the water pixels at each view, how many the
+// terrain hides and how many of those are faults (sunk into the surface they lie on, see
+// WaterVisibility.h); and how far river lines stand off their valley floor at the start view and
+// at 60 degree tilts. Prints every view, then the tables of docs/scene.md. Run under X:
+//
+//   scripts/with-xvfb build/test/bin/relief-water-report
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstdio>
+#include <exception>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/app/RealWindow.h"
+#include "tests/data/PadViewGrid.h"
+#include "tests/data/WaterVisibility.h"
+
+namespace {
+
+using namespace scenetest;
+
+const std::vector<double> kDistances{3, 6, 12, 20, 30};
+const std::vector<int> kTilts{-60, -45, -30, -15, 0, 15, 30, 45, 60};
+const std::vector<int> kSpins{0, 45, 90};
+// Close views over the Struma between Kresna and Sandanski too, the steepest valley of the map;
+// from the map's origin they see only the middle of the country.
+constexpr double kStrumaX = -6.0, kStrumaY = -3.9, kStrumaZ = 0.1;
+const std::vector<double> kStrumaDistances{3, 6};
+
+struct Row {
+  ClientSize Size;
+  PadView View;
+  int PanelWidth, PanelHeight;
+  WaterVisibility Seen;
+};
+
+std::string Percent(double p) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f %%", p);
+  return text;
+}
+
+// The depth buffer's resolution as filled: the finest step among the depths of a frame (Mesa's
+// software drivers fill a 32-bit buffer from float depth, whose steps near 1 are 2^-24).
+int EffectiveDepthBits(RealWindow& window) {
+  window.View().DrawScene();
+  const int w = window.View().GLPanel()->ClientWidth(), h = window.View().GLPanel()->ClientHeight();
+  std::vector<GLuint> raw(static_cast<std::size_t>(w) * h);
+  glReadBuffer(GL_BACK);
+  glReadPixels(0, 0, w, h, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, raw.data());
+  GLuint used = 0;  // every bit set in some depth below the clear value
+  for (GLuint v : raw)
+    if (v != 0xFFFFFFFFu) used |= v;
+  int bits = 32;
+  while (bits > 0 && (used & 1u) == 0) used >>= 1, --bits;
+  return bits;
+}
+
+std::string Window(const ClientSize& s) { return std::to_string(s.Width) + "x" + std::to_string(s.Height); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const bool quick = argc > 1 && std::string(argv[1]) == "--quick";
+  try {
+    const auto started = std::chrono::steady_clock::now();
+    RealWindow window;
+    const WaterGeometry& water = BuiltWater();
+    GLint depthBits = 0;
+    glGetIntegerv(GL_DEPTH_BITS, &depthBits);
+    std::printf("depth buffer: %d bits, %d in effect; faults: hidden with the terrain nearer by at most %g depth "
+                "steps or %g pixel of its own slope\n\n",
+                depthBits, EffectiveDepthBits(window), kFaultSteps, kFaultSlopePixels);
+    std::printf("| window | view | water pixels | hidden | faults | river faults | lake faults |\n");
+    std::printf("|---|---|---|---|---|---|---|\n");
+
+    std::vector<Row> rows;
+    std::vector<PadView> grid = quick ? SnakeGrid({12, 30}, {-60, 0, 60}, {0, 90}) : SnakeGrid(kDistances, kTilts, kSpins);
+    const std::vector<PadView> struma = SnakeGrid(kStrumaDistances, kTilts, kSpins, kStrumaX, kStrumaY, kStrumaZ);
+    if (!quick) grid.insert(grid.end(), struma.begin(), struma.end());
+    for (ClientSize size : {kSmallClient, kLargeClient}) {
+      window.View().ResetView();
+      ResizeClient(window, size);
+      for (const PadView& aim : grid) {
+        WalkTo(window.View(), aim);
+        Row row{size, aim, window.View().GLPanel()->ClientWidth(), window.View().GLPanel()->ClientHeight(),
+                MeasureWaterVisibility(window, water)};
+        const WaterCount all = row.Seen.All();
+        std::printf("| %s | %s | %zu | %zu | %zu (%s) | %zu of %zu | %zu of %zu |\n", Window(size).c_str(),
+                    aim.Describe().c_str(), all.Covered, all.Hidden, all.Faults, Percent(all.FaultPercent()).c_str(),
+                    row.Seen.Rivers.Faults, row.Seen.Rivers.Covered, row.Seen.Lakes.Faults, row.Seen.Lakes.Covered);
+        std::fflush(stdout);
+        if (std::getenv("WATER_DUMP")) {
+          char name[128];
+          std::snprintf(name, sizeof name, "/tmp/w/v%d_%g_%d_%d_%s.ppm", size.Width, aim.Distance, aim.Tilt, aim.Spin, aim.PanX != 0 ? "p" : "o");
+          FILE* f = std::fopen(name, "wb");
+          const auto& fr = row.Seen.Marked; const auto& fu = row.Seen.Full;
+          std::fprintf(f, "P6 %d %d 255\n", fr.Width * 2, fr.Height);
+          for (int y = fr.Height - 1; y >= 0; --y) {
+            for (int x = 0; x < fr.Width; ++x) { std::uint32_t c = fu.At(x, y); unsigned char b[3] = {(unsigned char)(c >> 16), (unsigned char)(c >> 8), (unsigned char)c}; std::fwrite(b, 1, 3, f); }
+            for (int x = 0; x < fr.Width; ++x) { std::uint32_t c = fr.At(x, y); unsigned char b[3] = {(unsigned char)(c >> 16), (unsigned char)(c >> 8), (unsigned char)c}; std::fwrite(b, 1, 3, f); }
+          }
+          std::fclose(f);
+        }
+        rows.push_back(std::move(row));
+      }
+    }
+
+    // Worst fault share by distance and tilt, over both tilt directions, spins, places and sizes.
+    std::printf("\nFaults, the worst view of each cell (both windows, tilts both ways, spins 0-90):\n\n");
+    std::vector<int> tiltColumns;
+    for (int t : kTilts)
+      if (t >= 0) tiltColumns.push_back(t);
+    std::printf("| eye distance |");
+    for (int t : tiltColumns) std::printf(" tilt %d |", t);
+    std::printf("\n|---|");
+    for (std::size_t i = 0; i < tiltColumns.size(); ++i) std::printf("---|");
+    std::printf("\n");
+    for (double d : kDistances) {
+      std::printf("| %g |", d);
+      for (int t : tiltColumns) {
+        double worst = 0;
+        for (const Row& r : rows)
+          if (r.View.Distance == d && std::abs(r.View.Tilt) == t) worst = std::max(worst, r.Seen.All().FaultPercent());
+        std::printf(" %s |", Percent(worst).c_str());
+      }
+      std::printf("\n");
+    }
+    const Row* worst = &rows.front();
+    for (const Row& r : rows)
+      if (r.Seen.All().FaultPercent() > worst->Seen.All().FaultPercent()) worst = &r;
+    std::printf("\nworst view: %s, window %s (panel %dx%d): %zu faults of %zu water pixels (%s); rivers %s, lakes %s\n",
+                worst->View.Describe().c_str(), Window(worst->Size).c_str(), worst->PanelWidth, worst->PanelHeight,
+                worst->Seen.All().Faults, worst->Seen.All().Covered, Percent(worst->Seen.All().FaultPercent()).c_str(),
+                Percent(worst->Seen.Rivers.FaultPercent()).c_str(), Percent(worst->Seen.Lakes.FaultPercent()).c_str());
+
+    // River lines against their valley floor.
+    std::printf("\nRiver lines off their floor (pixels shown with no floor pixel within one):\n\n");
+    std::printf("| window | view | line pixels shown | floating | farthest point off its floor |\n|---|---|---|---|---|\n");
+    for (ClientSize size : {kSmallClient, kLargeClient}) {
+      window.View().ResetView();
+      ResizeClient(window, size);
+      for (const PadView& aim :
+           {CentredOn(0, 0, 0, 12, 0, 0), CentredOn(0, 0, 0, 12, 60, 0), CentredOn(0, 0, 0, 12, -60, 0),
+            CentredOn(0, 0, 0, 12, 60, 90), CentredOn(0, 0, 0, 12, -60, 90),
+            CentredOn(kStrumaX, kStrumaY, kStrumaZ, 3, 60, 0), CentredOn(kStrumaX, kStrumaY, kStrumaZ, 3, -60, 0)}) {
+        WalkTo(window.View(), aim);
+        const FloorGap gap = MeasureFloorGap(window, water);
+        std::printf("| %s | %s | %zu | %zu | %.2f px |\n", Window(size).c_str(), aim.Describe().c_str(), gap.Shown,
+                    gap.Floating, gap.MostPixels);
+      }
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::printf("\n%zu views in %.0f s\n", rows.size(), seconds);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "relief-water-report: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
