@@ -38,7 +38,9 @@ Point Middle(const std::vector<blob::Vec3>& points) {
 }
 
 // How far a stored point stands above the stored surface.
-double LiftAbove(const TerrainSurface& drawn, const blob::Vec3& p) { return p.Z - kLowering - *drawn.HeightAt(p.X, p.Y); }
+double LiftAbove(const TerrainSurface& drawn, const blob::Vec3& p) {
+  return p.Z - kLowering - *drawn.HeightAt(p.X, p.Y);
+}
 
 // Against the bounds: below 0 under the least, above 0 over the most.
 struct Heights {
@@ -162,8 +164,8 @@ TEST(Draping, RiverLinesStayAboveTheGroundAcrossTheirWidth) {
       double Reach, Down;  // across the ground and down, in pixels
     };
     const double r = scenebuild::kTiltReachPixels, s = scenebuild::kSlopeReachPixels;
-    for (const Offset& o : {Offset{0.5 * s, 0}, Offset{s, 0}, Offset{r * std::sqrt(0.5), r * std::sqrt(0.5)},
-                            Offset{0, r}})
+    for (const Offset& o :
+         {Offset{0.5 * s, 0}, Offset{s, 0}, Offset{r * std::sqrt(0.5), r * std::sqrt(0.5)}, Offset{0, r}})
       for (int d = 0; d < kDirections; ++d) {
         const double angle = 2 * std::numbers::pi * d / kDirections;
         const std::optional<double> aside =
@@ -177,8 +179,8 @@ TEST(Draping, RiverLinesStayAboveTheGroundAcrossTheirWidth) {
         }
       }
   }
-  EXPECT_EQ(shortOfIt, 0u) << "line points below the ground within their width, by up to " << -worst << " ("
-                           << atTheCap << " of " << points << " at their cap)";
+  EXPECT_EQ(shortOfIt, 0u) << "line points below the ground within their width, by up to " << -worst << " (" << atTheCap
+                           << " of " << points << " at their cap)";
 }
 
 }  // namespace

@@ -12,11 +12,14 @@
 #include <vector>
 
 #include "tests/app/RealWindow.h"
+#include "tests/data/FrameImage.h"
+#include "tests/data/FramePasses.h"
+#include "tests/data/WaterVisibility.h"
 #include "tests/support/x11/ImageCompare.h"
 
+namespace scenetest {
 namespace {
 
-constexpr std::uint32_t kWater = 0x0040B4;  // the layer's colour, unlit
 // Hidden pixels allowed, as a fraction of those the water covers.
 constexpr double kHiddenAllowed = 0.005;
 
@@ -30,31 +33,6 @@ struct ViewCase {
   std::vector<Step> Steps;
 };
 void PrintTo(const ViewCase& c, std::ostream* out) { *out << c.Name; }
-
-// Draws only the layers, with the frame's own transform and overlay state, into the back buffer.
-void DrawLayersAlone(TForm3DView& view) {
-  const TForm3DView::ViewState s = view.View();
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glPushMatrix();
-  glTranslated(s.PosX, s.PosY, s.PosZ);
-  glRotated(s.RotX, 1.0, 0.0, 0.0);
-  glRotated(s.RotY, 0.0, 1.0, 0.0);
-  glRotated(s.RotZ, 0.0, 0.0, 1.0);
-  glDepthFunc(GL_LEQUAL);
-  glDisable(GL_LIGHTING);
-  for (const Layer* layer : view.Layers()) glCallList(layer->ListId);
-  glPopMatrix();
-  glFinish();
-}
-
-// GL's bottom-up frame as a top-down image, for the failure files.
-x11test::RgbImage ToImage(const RealWindow::Frame& f) {
-  x11test::RgbImage image{f.Width, f.Height, {}};
-  image.Pixels.reserve(f.Pixels.size());
-  for (int y = f.Height - 1; y >= 0; --y)
-    for (int x = 0; x < f.Width; ++x) image.Pixels.push_back(f.At(x, y));
-  return image;
-}
 
 class OverlayCoverage : public ::testing::TestWithParam<ViewCase> {};
 
@@ -73,9 +51,9 @@ TEST_P(OverlayCoverage, EveryWaterPixelDrawnAloneShowsInTheFullFrame) {
   RealWindow::Frame missing = alone;  // the hidden pixels in white over the layer, for a failure
   for (std::size_t i = 0; i < alone.Pixels.size(); ++i) {
     if (alone.Pixels[i] == 0) continue;
-    ASSERT_EQ(alone.Pixels[i], kWater) << "the layer alone is drawn in its own colour";
+    ASSERT_EQ(alone.Pixels[i], kWaterPixel) << "the layer alone is drawn in its own colour";
     ++covered;
-    if (full.Pixels[i] != kWater) {
+    if (full.Pixels[i] != kWaterPixel) {
       ++hidden;
       missing.Pixels[i] = 0xFFFFFF;
     }
@@ -115,3 +93,4 @@ INSTANTIATE_TEST_SUITE_P(FromAbove, OverlayCoverage,
                          });
 
 }  // namespace
+}  // namespace scenetest

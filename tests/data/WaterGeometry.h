@@ -11,9 +11,9 @@
 namespace scenetest {
 
 struct WaterGeometry {
-  std::vector<blob::Vec3> LakeTriangles;               // three per triangle
-  std::vector<std::vector<blob::Vec3>> RiverStrips;    // as stored, lifted
-  std::vector<std::vector<blob::Vec3>> RiverOnFloor;   // the same points on the terrain as drawn
+  std::vector<blob::Vec3> LakeTriangles;              // three per triangle
+  std::vector<std::vector<blob::Vec3>> RiverStrips;   // as stored, lifted
+  std::vector<std::vector<blob::Vec3>> RiverOnFloor;  // the same points on the terrain as drawn
 };
 
 // The water of the blob this build made.

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "tests/app/RealWindow.h"
+#include "tests/data/FrameImage.h"
 #include "tests/data/PadViewGrid.h"
 #include "tests/data/WaterVisibility.h"
 #include "tests/support/x11/ImageCompare.h"
@@ -33,15 +34,6 @@ struct Stop {
   PadView View;
   bool Rivers;  // whether the river lines are held to kFaultsAllowed here too
 };
-
-// GL's bottom-up frame as a top-down image, for the failure files.
-x11test::RgbImage ToImage(const RealWindow::Frame& f) {
-  x11test::RgbImage image{f.Width, f.Height, {}};
-  image.Pixels.reserve(f.Pixels.size());
-  for (int y = f.Height - 1; y >= 0; --y)
-    for (int x = 0; x < f.Width; ++x) image.Pixels.push_back(f.At(x, y));
-  return image;
-}
 
 std::string Name(const PadView& v, ClientSize size) {
   char text[64];
@@ -62,12 +54,12 @@ TEST(WaterGrid, TerrainHidesWaterOnlyWhereARidgeStandsInFront) {
   const WaterGeometry& water = BuiltWater();
   // One walk through the corners, from the start view; each stop measured in both windows.
   const std::vector<Stop> stops{
-      {CentredOn(0, 0, 0, 12, 0, 0), true},    {CentredOn(0, 0, 0, 12, 60, 0), true},
-      {CentredOn(0, 0, 0, 12, -60, 0), true},  {CentredOn(0, 0, 0, 3, -60, 0), true},
-      {CentredOn(0, 0, 0, 3, 0, 0), true},     {CentredOn(0, 0, 0, 3, 60, 0), true},
-      {CentredOn(0, 0, 0, 3, 60, 90), true},   {CentredOn(0, 0, 0, 3, -60, 90), true},
+      {CentredOn(0, 0, 0, 12, 0, 0), true},     {CentredOn(0, 0, 0, 12, 60, 0), true},
+      {CentredOn(0, 0, 0, 12, -60, 0), true},   {CentredOn(0, 0, 0, 3, -60, 0), true},
+      {CentredOn(0, 0, 0, 3, 0, 0), true},      {CentredOn(0, 0, 0, 3, 60, 0), true},
+      {CentredOn(0, 0, 0, 3, 60, 90), true},    {CentredOn(0, 0, 0, 3, -60, 90), true},
       {CentredOn(0, 0, 0, 30, -60, 90), false}, {CentredOn(0, 0, 0, 30, 0, 90), true},
-      {CentredOn(0, 0, 0, 30, 60, 90), false}, {CentredOn(0, 0, 0, 30, 60, 0), false},
+      {CentredOn(0, 0, 0, 30, 60, 90), false},  {CentredOn(0, 0, 0, 30, 60, 0), false},
       {CentredOn(0, 0, 0, 30, -60, 0), false},
   };
   for (const Stop& stop : stops) {
@@ -90,9 +82,9 @@ TEST(WaterGrid, TerrainHidesWaterOnlyWhereARidgeStandsInFront) {
 TEST(WaterGrid, RiverLinesStayWithinAPixelOfTheirFloorWhereJudged) {
   RealWindow window;
   const WaterGeometry& water = BuiltWater();
-  for (const PadView& view : {CentredOn(0, 0, 0, 12, 0, 0), CentredOn(0, 0, 0, 12, 60, 0),
-                              CentredOn(0, 0, 0, 12, 60, 90), CentredOn(0, 0, 0, 12, -60, 90),
-                              CentredOn(0, 0, 0, 12, -60, 0)}) {
+  for (const PadView& view :
+       {CentredOn(0, 0, 0, 12, 0, 0), CentredOn(0, 0, 0, 12, 60, 0), CentredOn(0, 0, 0, 12, 60, 90),
+        CentredOn(0, 0, 0, 12, -60, 90), CentredOn(0, 0, 0, 12, -60, 0)}) {
     WalkTo(window.View(), view);
     SCOPED_TRACE(view.Describe());
     const FloorGap gap = MeasureFloorGap(window, water);

@@ -5,15 +5,15 @@
 // WaterVisibility.h); and how far river lines stand off their valley floor at the start view and
 // at 60 degree tilts. Prints every view, then the tables of docs/scene.md. Run under X:
 //
-//   scripts/with-xvfb build/test/bin/relief-water-report
+//   scripts/with-xvfb build/test/bin/relief-water-report [--quick]
+//
+// --quick takes only eye distances 12 and 30, tilts -60, 0 and 60 and spins 0 and 90.
 #include <GL/gl.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <cstdio>
 #include <exception>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -37,7 +37,7 @@ struct Row {
   ClientSize Size;
   PadView View;
   int PanelWidth, PanelHeight;
-  WaterVisibility Seen;
+  WaterCount Lakes, Rivers, All;
 };
 
 std::string Percent(double p) {
@@ -67,21 +67,27 @@ std::string Window(const ClientSize& s) { return std::to_string(s.Width) + "x" +
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool quick = argc > 1 && std::string(argv[1]) == "--quick";
+  const bool quick = argc == 2 && std::string(argv[1]) == "--quick";
+  if (argc > 2 || (argc == 2 && !quick)) {
+    std::fprintf(stderr, "usage: relief-water-report [--quick]\n");
+    return 2;
+  }
   try {
     const auto started = std::chrono::steady_clock::now();
     RealWindow window;
     const WaterGeometry& water = BuiltWater();
     GLint depthBits = 0;
     glGetIntegerv(GL_DEPTH_BITS, &depthBits);
-    std::printf("depth buffer: %d bits, %d in effect; faults: hidden with the terrain nearer by at most %g depth "
-                "steps or %g pixel of its own slope\n\n",
-                depthBits, EffectiveDepthBits(window), kFaultSteps, kFaultSlopePixels);
+    std::printf(
+        "depth buffer: %d bits, %d in effect; faults: hidden with the terrain nearer by at most %g depth "
+        "steps or %g pixel of its own slope\n\n",
+        depthBits, EffectiveDepthBits(window), kFaultSteps, kFaultSlopePixels);
     std::printf("| window | view | water pixels | hidden | faults | river faults | lake faults |\n");
     std::printf("|---|---|---|---|---|---|---|\n");
 
     std::vector<Row> rows;
-    std::vector<PadView> grid = quick ? SnakeGrid({12, 30}, {-60, 0, 60}, {0, 90}) : SnakeGrid(kDistances, kTilts, kSpins);
+    std::vector<PadView> grid =
+        quick ? SnakeGrid({12, 30}, {-60, 0, 60}, {0, 90}) : SnakeGrid(kDistances, kTilts, kSpins);
     const std::vector<PadView> struma = SnakeGrid(kStrumaDistances, kTilts, kSpins, kStrumaX, kStrumaY, kStrumaZ);
     if (!quick) grid.insert(grid.end(), struma.begin(), struma.end());
     for (ClientSize size : {kSmallClient, kLargeClient}) {
@@ -89,26 +95,20 @@ int main(int argc, char** argv) {
       ResizeClient(window, size);
       for (const PadView& aim : grid) {
         WalkTo(window.View(), aim);
-        Row row{size, aim, window.View().GLPanel()->ClientWidth(), window.View().GLPanel()->ClientHeight(),
-                MeasureWaterVisibility(window, water)};
-        const WaterCount all = row.Seen.All();
+        const WaterVisibility seen = MeasureWaterVisibility(window, water);
+        const Row row{size,
+                      aim,
+                      window.View().GLPanel()->ClientWidth(),
+                      window.View().GLPanel()->ClientHeight(),
+                      seen.Lakes,
+                      seen.Rivers,
+                      seen.All()};
         std::printf("| %s | %s | %zu | %zu | %zu (%s) | %zu of %zu | %zu of %zu |\n", Window(size).c_str(),
-                    aim.Describe().c_str(), all.Covered, all.Hidden, all.Faults, Percent(all.FaultPercent()).c_str(),
-                    row.Seen.Rivers.Faults, row.Seen.Rivers.Covered, row.Seen.Lakes.Faults, row.Seen.Lakes.Covered);
+                    aim.Describe().c_str(), row.All.Covered, row.All.Hidden, row.All.Faults,
+                    Percent(row.All.FaultPercent()).c_str(), row.Rivers.Faults, row.Rivers.Covered, row.Lakes.Faults,
+                    row.Lakes.Covered);
         std::fflush(stdout);
-        if (std::getenv("WATER_DUMP")) {
-          char name[128];
-          std::snprintf(name, sizeof name, "/tmp/w/v%d_%g_%d_%d_%s.ppm", size.Width, aim.Distance, aim.Tilt, aim.Spin, aim.PanX != 0 ? "p" : "o");
-          FILE* f = std::fopen(name, "wb");
-          const auto& fr = row.Seen.Marked; const auto& fu = row.Seen.Full;
-          std::fprintf(f, "P6 %d %d 255\n", fr.Width * 2, fr.Height);
-          for (int y = fr.Height - 1; y >= 0; --y) {
-            for (int x = 0; x < fr.Width; ++x) { std::uint32_t c = fu.At(x, y); unsigned char b[3] = {(unsigned char)(c >> 16), (unsigned char)(c >> 8), (unsigned char)c}; std::fwrite(b, 1, 3, f); }
-            for (int x = 0; x < fr.Width; ++x) { std::uint32_t c = fr.At(x, y); unsigned char b[3] = {(unsigned char)(c >> 16), (unsigned char)(c >> 8), (unsigned char)c}; std::fwrite(b, 1, 3, f); }
-          }
-          std::fclose(f);
-        }
-        rows.push_back(std::move(row));
+        rows.push_back(row);
       }
     }
 
@@ -127,22 +127,23 @@ int main(int argc, char** argv) {
       for (int t : tiltColumns) {
         double worst = 0;
         for (const Row& r : rows)
-          if (r.View.Distance == d && std::abs(r.View.Tilt) == t) worst = std::max(worst, r.Seen.All().FaultPercent());
+          if (r.View.Distance == d && std::abs(r.View.Tilt) == t) worst = std::max(worst, r.All.FaultPercent());
         std::printf(" %s |", Percent(worst).c_str());
       }
       std::printf("\n");
     }
     const Row* worst = &rows.front();
     for (const Row& r : rows)
-      if (r.Seen.All().FaultPercent() > worst->Seen.All().FaultPercent()) worst = &r;
+      if (r.All.FaultPercent() > worst->All.FaultPercent()) worst = &r;
     std::printf("\nworst view: %s, window %s (panel %dx%d): %zu faults of %zu water pixels (%s); rivers %s, lakes %s\n",
                 worst->View.Describe().c_str(), Window(worst->Size).c_str(), worst->PanelWidth, worst->PanelHeight,
-                worst->Seen.All().Faults, worst->Seen.All().Covered, Percent(worst->Seen.All().FaultPercent()).c_str(),
-                Percent(worst->Seen.Rivers.FaultPercent()).c_str(), Percent(worst->Seen.Lakes.FaultPercent()).c_str());
+                worst->All.Faults, worst->All.Covered, Percent(worst->All.FaultPercent()).c_str(),
+                Percent(worst->Rivers.FaultPercent()).c_str(), Percent(worst->Lakes.FaultPercent()).c_str());
 
     // River lines against their valley floor.
     std::printf("\nRiver lines off their floor (pixels shown with no floor pixel within one):\n\n");
-    std::printf("| window | view | line pixels shown | floating | farthest point off its floor |\n|---|---|---|---|---|\n");
+    std::printf(
+        "| window | view | line pixels shown | floating | farthest point off its floor |\n|---|---|---|---|---|\n");
     for (ClientSize size : {kSmallClient, kLargeClient}) {
       window.View().ResetView();
       ResizeClient(window, size);
@@ -156,8 +157,7 @@ int main(int argc, char** argv) {
                     gap.Floating, gap.MostPixels);
       }
     }
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf("\n%zu views in %.0f s\n", rows.size(), seconds);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "relief-water-report: %s\n", e.what());

@@ -13,8 +13,6 @@ namespace scenetest {
 
 namespace {
 
-constexpr std::uint32_t kWater = 0x0040B4;  // the layer's colour, unlit
-
 // The change of the terrain's depth over one pixel along one axis: the smaller one-sided
 // difference, so that a neighbour beyond a silhouette does not count.
 double AxisSlope(const DepthImage& d, int x, int y, int dx, int dy) {
@@ -76,7 +74,7 @@ WaterVisibility MeasureWaterVisibility(RealWindow& window, const WaterGeometry& 
       if (alone.Pixels[i] == 0) continue;
       WaterCount& count = lakes.Pixels[i] != 0 ? out.Lakes : out.Rivers;
       ++count.Covered;
-      if (out.Full.Pixels[i] == kWater) continue;
+      if (out.Full.Pixels[i] == kWaterPixel) continue;
       ++count.Hidden;
       const double nearer = waterDepth.At(x, y) - fullDepth.At(x, y);
       const double slope = std::hypot(AxisSlope(terrainDepth, x, y, 1, 0), AxisSlope(terrainDepth, x, y, 0, 1));
@@ -99,7 +97,7 @@ FloorGap MeasureFloorGap(RealWindow& window, const WaterGeometry& water) {
   for (int y = 2; y + 2 < h; ++y)
     for (int x = 2; x + 2 < w; ++x) {
       const std::size_t i = static_cast<std::size_t>(y) * w + x;
-      if (lifted.Pixels[i] == 0 || full.Pixels[i] != kWater) continue;
+      if (lifted.Pixels[i] == 0 || full.Pixels[i] != kWaterPixel) continue;
       ++out.Shown;
       bool near = false;
       for (int dy = -1; dy <= 1 && !near; ++dy)

@@ -8,11 +8,15 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "tests/app/RealWindow.h"
 #include "tests/data/WaterGeometry.h"
 
 namespace scenetest {
+
+// The water layer's colour as the frame shows it, unlit.
+inline constexpr std::uint32_t kWaterPixel = 0x0040B4;
 
 // Depth steps within which a hidden pixel counts as sunk into its own surface, whatever the slope.
 inline constexpr double kFaultSteps = 4;

@@ -44,9 +44,9 @@ std::vector<blob::Vec3> DrapeLake(const TerrainMesh& mesh, const std::vector<Poi
   // One slope for the whole lake, so that a corner shared by two pieces gets one lift: its
   // pieces meet without a step.
   for (const Corner& c : corners)
-    out.push_back({static_cast<float>(c.Position.X), static_cast<float>(c.Position.Y),
-                   DrapedZ(c.Surface, DepthMarginLift(c.Position.X, c.Position.Y, c.Surface, steepest,
-                                                      kDepthMarginSteps))});
+    out.push_back(
+        {static_cast<float>(c.Position.X), static_cast<float>(c.Position.Y),
+         DrapedZ(c.Surface, DepthMarginLift(c.Position.X, c.Position.Y, c.Surface, steepest, kDepthMarginSteps))});
   return out;
 }
 

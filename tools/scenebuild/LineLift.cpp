@@ -56,14 +56,13 @@ double SteepestSlopeNear(const TerrainMesh& mesh, const Point2& a, const Point2&
     const TerrainTriangle& t = mesh.Triangles()[k];
     const Point2 corners[3] = {
         {t[0].Position.X, t[0].Position.Y}, {t[1].Position.X, t[1].Position.Y}, {t[2].Position.X, t[2].Position.Y}};
-    if (SegmentTriangleDistance(a, b, corners) <= reach) steepest = std::max(steepest, PlaneSlope(t[0].Position, t[1].Position, t[2].Position));
+    if (SegmentTriangleDistance(a, b, corners) <= reach)
+      steepest = std::max(steepest, PlaneSlope(t[0].Position, t[1].Position, t[2].Position));
   }
   return steepest;
 }
 
-double LinePixel(double x, double y) {
-  return PixelSize(FarthestEyeDepth(x, y, 0, kStartDistance), kSmallPanel.Rows);
-}
+double LinePixel(double x, double y) { return PixelSize(FarthestEyeDepth(x, y, 0, kStartDistance), kSmallPanel.Rows); }
 
 double RiseWithinReach(double slope) {
   // a sin t + b cos t peaks at t = atan(a / b), within 0 to 90 degrees, at hypot(a, b).
