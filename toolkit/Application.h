@@ -73,6 +73,11 @@ class TApplication : public TComponent {
   const std::string& ProgramName() const { return FProgramName; }
   void SetProgramName(std::string name) { FProgramName = std::move(name); }
 
+  // How long the pointer rests on a control before its Hint shows (toolkit/Tip.h); 0: never.
+  static constexpr unsigned kDefaultHintPauseMs = 600;
+  unsigned HintPause() const { return FHintPause; }
+  void SetHintPause(unsigned ms) { FHintPause = ms; }
+
   // The pictures of the "ICON" resources, loaded by Initialize; forms give them to their window.
   const std::vector<TBitmap>& Icons() const { return FIcons; }
 
@@ -99,6 +104,7 @@ class TApplication : public TComponent {
   bool FTerminated = false;
   std::string FTitle;
   std::string FProgramName;
+  unsigned FHintPause = kDefaultHintPauseMs;
 };
 
 // The one application object of the program (or the innermost one a test has made).
