@@ -21,6 +21,9 @@ namespace tk {
 
 class TControl;
 
+// How far below the pointer a hint's tip begins: clear of the pointer's own picture.
+inline constexpr int kTipBelowPointer = 20;
+
 void ShowTip(std::string_view utf8, TPoint screen);
 // At `point` in the control's own coordinates; nothing while the control has no window to show on.
 void ShowTip(std::string_view utf8, const TControl& control, TPoint point);

@@ -3,6 +3,7 @@
 
 #include "toolkit/Application.h"
 #include "toolkit/Timer.h"
+#include "toolkit/Tip.h"
 #include "toolkit/WinControl.h"
 
 namespace tk {
@@ -96,7 +97,10 @@ void TTipTracker::StopPause() {
 void TTipTracker::PauseElapsed(TObject*) {
   StopPause();
   if (FHint.empty() || FSuppressed || !FForm || !FForm->Showing()) return;
-  Show(FHint, FForm->Handle(), {FPoint.X, FPoint.Y + kBelowPointer});
+  // What lies under the pointer now: the control may have gone or been hidden since.
+  const std::string* hint = HintOf(FForm->ControlAtPos(FPoint));
+  if (!hint || *hint != FHint) return;
+  Show(FHint, FForm->Handle(), {FPoint.X, FPoint.Y + kTipBelowPointer});
   FHintShown = true;
   FSuppressed = false;
 }

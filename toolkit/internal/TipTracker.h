@@ -22,9 +22,6 @@ class TWinControl;
 
 class TTipTracker {
  public:
-  // How far below the pointer a hint's tip begins: clear of the pointer's own picture.
-  static constexpr int kBelowPointer = 20;
-
   explicit TTipTracker(TApplication& application);
   ~TTipTracker();
   TTipTracker(const TTipTracker&) = delete;
