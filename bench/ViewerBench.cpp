@@ -7,7 +7,9 @@
 //  - peak resident memory once the first frame has settled, against relief-bench-glx's plus the
 //    size of the blob that the viewer carries;
 //  - actions per second while a repeat button is held through the real pointer at the largest
-//    window (counted as the frames that reach the display area), against one per 30 ms tick.
+//    window (counted as the frames that reach the display area), against one per 30 ms tick;
+//  - frames per second while the map is dragged without pause at the same size, against the
+//    held button's rate of the same run.
 #include <X11/Xlib.h>
 
 #include <chrono>
@@ -104,6 +106,32 @@ void WaitForSize(x11test::TestDisplay& display, Window window, int width, int he
   }
 }
 
+// Frames per second while the map is dragged through the real pointer without a pause: a move
+// about every millisecond, back and forth across the middle of the display area.
+double DragRate(x11test::TestDisplay& display, tk::TPoint middle, x11test::DamageCounter& frames) {
+  x11test::MovePointer(display, middle.X - 150, middle.Y);
+  std::this_thread::sleep_for(100ms);
+  x11test::PressButton(display);
+  int before = 0;
+  std::chrono::steady_clock::time_point t0;
+  const auto start = std::chrono::steady_clock::now();
+  for (int step = 0;; ++step) {
+    const int offset = step % 600 < 300 ? step % 300 : 300 - step % 300;
+    x11test::MovePointer(display, middle.X - 150 + offset, middle.Y + offset / 10);
+    std::this_thread::sleep_for(1ms);
+    if (step == 300) {  // the drag under way
+      before = frames.Count();
+      t0 = std::chrono::steady_clock::now();
+    }
+    if (step > 300 && std::chrono::steady_clock::now() - t0 >= kHold) break;
+    if (std::chrono::steady_clock::now() - start > 30s) throw std::runtime_error("the drag did not end");
+  }
+  const double rate = (frames.Count() - before) / SecondsSince(t0);
+  x11test::ReleaseButton(display);
+  WaitForQuiet(frames, 200ms, 10s);
+  return rate;
+}
+
 void MeasureRepeat(x11test::TestDisplay& display, const ToolbarLayout& layout) {
   const int width = kLargeClient[0], height = kLargeClient[1];
   WatchedProgram viewer(display, RELIEF_VIEWER, kViewerTitle, ViewerSample(layout, kSmallClient[0], kSmallClient[1]));
@@ -132,6 +160,9 @@ void MeasureRepeat(x11test::TestDisplay& display, const ToolbarLayout& layout) {
     x11test::MovePointer(display, origin->X + width / 2, origin->Y + height - 10);  // off the toolbar
     WaitForQuiet(frames, 200ms, 10s);
   }
+  std::vector<double> drags;
+  for (int i = 0; i < kHolds; ++i)
+    drags.push_back(DragRate(display, {area.Left + area.Width() / 2, area.Top + area.Height() / 2}, frames));
   if (const int code = viewer.Close(20s); code != 0) {
     throw std::runtime_error("the viewer ended with exit code " + std::to_string(code));
   }
@@ -144,6 +175,15 @@ void MeasureRepeat(x11test::TestDisplay& display, const ToolbarLayout& layout) {
                 "frames reaching the display area while the pointer holds the button (XTest), median of " +
                     std::to_string(kHolds) + " holds of " + std::to_string(kHold.count()) +
                     " s; the target is one action per 30 ms tick"});
+  const double drag = Median(drags);
+  char dragged[32];
+  std::snprintf(dragged, sizeof dragged, "%.1f /s", drag);
+  ReportFigure({"Frames while the map is dragged, 792 × 573 window", dragged, std::string(measured) + " held button",
+                drag / rate,
+                "frames reaching the display area while the pointer drags the map with the left button, a move "
+                "about every millisecond (XTest), median of " +
+                    std::to_string(kHolds) + " drags of " + std::to_string(kHold.count()) +
+                    " s; the floor is the held button's rate above"});
 }
 
 }  // namespace

@@ -48,7 +48,11 @@ std::string KeyText(TKey key) {
     case ' ': return "Space";
     default: break;
   }
-  if (key >= vkF1 && key <= vkF12) return "F" + std::to_string(key - vkF1 + 1);
+  if (key >= vkF1 && key <= vkF12) {
+    std::string name(1, 'F');  // appended, not "F" + ...: GCC 12 warns wrongly on that at -O3
+    name += std::to_string(key - vkF1 + 1);
+    return name;
+  }
   if (key < 0x20 || (key >= 0x7F && key < 0xA0)) return {};  // control characters type nothing
   return Utf8(key);
 }
