@@ -20,6 +20,12 @@
 //
 // An exception thrown by an event handler while events are delivered ends Run (or
 // ProcessMessages) and reaches its caller.
+//
+// The loop goes in rounds. A round is one batch of events: everything the backend's WaitEvents
+// delivers in one call (on X11 every event queued when it is called, and those that arrive while
+// they are handled, the pointer's moves merged to the last), then the timer ticks due, then the
+// paint of every window invalid by then, each once. A handler that only invalidates, however
+// many events ask it to, so draws once per round.
 #pragma once
 
 #include <cstdint>
