@@ -116,7 +116,7 @@ TEST_F(ViewerHandTest, OneWheelNotchGivesThePictureOfOneActionOfThePlusButton) {
   ASSERT_TRUE(WaitForChange(FStart)) << "the wheel changed nothing";
   WaitForQuiet();
   const tk::TBitmap wheeled = FViewer->Capture();
-  const tk::TRect before = MapBounds(FStart, Drawing()), after = MapBounds(wheeled, Drawing());
+  const tk::TRect before = harness::MapBounds(FStart, Drawing()), after = harness::MapBounds(wheeled, Drawing());
   EXPECT_GT(after.Width(), before.Width()) << "up, away from the user, brings the map nearer";
 
   // One action of the held plus button: a hold that happens to act twice is tried again.
@@ -155,7 +155,7 @@ TEST_F(ViewerHandTest, KeysMoveTheMapAndHomeBringsBackTheStartPicture) {
 
 TEST_F(ViewerHandTest, EscapeClosesTheWindowWithExitCodeZero) {
   x11test::TapKey(FDisplay, XK_Escape);
-  EXPECT_EQ(FViewer->Process().WaitForExit(10s), 0);
+  EXPECT_EQ(FViewer->WaitForExit(10s), 0);
   FExited = true;
 }
 
@@ -163,7 +163,7 @@ TEST_F(ViewerHandTest, CtrlQClosesTheWindowWithExitCodeZero) {
   x11test::PressKey(FDisplay, XK_Control_L);
   x11test::TapKey(FDisplay, XK_q);
   x11test::ReleaseKey(FDisplay, XK_Control_L);
-  EXPECT_EQ(FViewer->Process().WaitForExit(10s), 0);
+  EXPECT_EQ(FViewer->WaitForExit(10s), 0);
   FExited = true;
 }
 
