@@ -4,8 +4,13 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include "app/KeyNavigation.h"
+#include "app/NavigationActions.h"
+#include "app/NavigationKeys.h"
+#include "app/PixelFormatRequest.h"
+#include "app/PointerNavigation.h"
+#include "app/View3DButtonActionProcessor.h"
 #include "controls/ButtonManager.h"
-#include "controls/View3DButtonActionProcessor.h"
 #include "scene/CompileScene.h"
 #include "scene/Import.h"
 #include "scene/MemoryStream.h"
@@ -16,6 +21,15 @@
 using namespace tk;
 
 TForm3DView* Form3DView = nullptr;
+
+namespace {
+
+// The start view looks straight down on the map from 12 units; the steps never change.
+constexpr double kStartPosZ = -12.0;
+constexpr double kPanStep = 0.2;
+constexpr double kZoomStep = 0.1;
+
+}  // namespace
 
 // --- TOpenGLPanel ---------------------------------------------------------------------------
 
@@ -83,19 +97,19 @@ TForm3DView::TForm3DView(TComponent* AOwner) : TForm(AOwner) {
     FActionProcessor = new View3DButtonActionProcessor(this);
     FButtonManager = std::make_unique<ButtonManager>(FActionProcessor);
 
-    FButtonManager->AddButton(Image1Top, Image1TopActive, 10, true);
-    FButtonManager->AddButton(Image1Left, Image1LeftActive, 11, true);
-    FButtonManager->AddButton(Image1CenterTop, Image1CenterTopActive, 12, true);
-    FButtonManager->AddButton(Image1CenterBottom, Image1CenterBottomActive, 13, true);
-    FButtonManager->AddButton(Image1Right, Image1RightActive, 14, true);
-    FButtonManager->AddButton(Image1Bottom, Image1BottomActive, 15, true);
-    FButtonManager->AddButton(Image2Center, Image2CenterActive, 20, false);
-    FButtonManager->AddButton(Image3Top, Image3TopActive, 30, true);
-    FButtonManager->AddButton(Image3Left, Image3LeftActive, 31, true);
-    FButtonManager->AddButton(Image3CenterTop, Image3CenterTopActive, 32, true);
-    FButtonManager->AddButton(Image3CenterBottom, Image3CenterBottomActive, 33, true);
-    FButtonManager->AddButton(Image3Right, Image3RightActive, 34, true);
-    FButtonManager->AddButton(Image3Bottom, Image3BottomActive, 35, true);
+    FButtonManager->AddButton(Image1Top, Image1TopActive, kActionDecRotX, true);
+    FButtonManager->AddButton(Image1Left, Image1LeftActive, kActionDecRotY, true);
+    FButtonManager->AddButton(Image1CenterTop, Image1CenterTopActive, kActionIncRotZ, true);
+    FButtonManager->AddButton(Image1CenterBottom, Image1CenterBottomActive, kActionDecRotZ, true);
+    FButtonManager->AddButton(Image1Right, Image1RightActive, kActionIncRotY, true);
+    FButtonManager->AddButton(Image1Bottom, Image1BottomActive, kActionIncRotX, true);
+    FButtonManager->AddButton(Image2Center, Image2CenterActive, kActionReset, false);
+    FButtonManager->AddButton(Image3Top, Image3TopActive, kActionIncPosY, true);
+    FButtonManager->AddButton(Image3Left, Image3LeftActive, kActionDecPosX, true);
+    FButtonManager->AddButton(Image3CenterTop, Image3CenterTopActive, kActionIncPosZ, true);
+    FButtonManager->AddButton(Image3CenterBottom, Image3CenterBottomActive, kActionDecPosZ, true);
+    FButtonManager->AddButton(Image3Right, Image3RightActive, kActionIncPosX, true);
+    FButtonManager->AddButton(Image3Bottom, Image3BottomActive, kActionDecPosY, true);
 
     FGLPanel = new TOpenGLPanel(PanelDisplay, this);
     FGLPanel->SetParent(PanelDisplay);
@@ -104,6 +118,15 @@ TForm3DView::TForm3DView(TComponent* AOwner) : TForm(AOwner) {
 
     InitGL();
     LoadScene();
+
+    // Each pad button tells what it does, on both pictures of its pair.
+    for (int i = 0; i < FButtonManager->ButtonCount(); ++i) {
+      const ButtonInfo& button = FButtonManager->Button(i);
+      button.Normal->SetHint(ActionTip(button.ActionId));
+      button.Active->SetHint(ActionTip(button.ActionId));
+    }
+    FPointerNavigation = std::make_unique<PointerNavigation>(*this, *FGLPanel);
+    FKeyNavigation = std::make_unique<KeyNavigation>(*this, *FActionProcessor);
   } catch (...) {
     // A partly built window gives back what it acquired; the controls go with the form.
     ReleaseResources();
@@ -114,6 +137,8 @@ TForm3DView::TForm3DView(TComponent* AOwner) : TForm(AOwner) {
 TForm3DView::~TForm3DView() { ReleaseResources(); }
 
 void TForm3DView::ReleaseResources() {
+  FKeyNavigation.reset();
+  FPointerNavigation.reset();
   // The manager deletes the action processor it was given.
   FButtonManager.reset();
   FActionProcessor = nullptr;
@@ -131,28 +156,16 @@ void TForm3DView::ReleaseResources() {
 }
 
 void TForm3DView::InitGL() {
-  FRotX = 0;
-  FRotY = 0;
-  FRotZ = 0;
-  FPosZ = -12.0;
-  FPosY = 0.0;
-  FPosX = 0.0;
-  FStepX = 0.2;
-  FStepY = 0.2;
-  FStepZ = 0.1;
+  ResetView();
+  FStepX = kPanStep;
+  FStepY = kPanStep;
+  FStepZ = kZoomStep;
 
   MaskFloatingPointExceptions();
 
   FDC = GetDC(*FGLPanel);
 
-  TPixelFormatDescriptor pfd;
-  pfd.nSize = sizeof(pfd);
-  pfd.nVersion = 1;
-  pfd.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
-  pfd.iPixelType = PFD_TYPE_RGBA;
-  pfd.cColorBits = 24;
-  pfd.cDepthBits = 32;
-  pfd.iLayerType = PFD_MAIN_PLANE;
+  const TPixelFormatDescriptor pfd = ViewerPixelFormat();
   FPixelFormat = ChoosePixelFormat(FDC, pfd);
   SetPixelFormat(FDC, FPixelFormat, pfd);
 
@@ -257,23 +270,23 @@ void TForm3DView::FormResize(TObject*) {
 }
 
 void TForm3DView::ApplyAction(int group, int index) {
-  if (group == 20) {
+  if (group == kResetGroup) {
     ResetView();
   } else {
     // Wide arithmetic: any two ints a caller passes select nothing rather than overflow.
-    switch (static_cast<long long>(group) + index) {
-      case 10: DecRotX(); break;
-      case 11: DecRotY(); break;
-      case 12: IncRotZ(); break;
-      case 13: DecRotZ(); break;
-      case 14: IncRotY(); break;
-      case 15: IncRotX(); break;
-      case 30: IncPosY(); break;
-      case 31: DecPosX(); break;
-      case 32: IncPosZ(); break;
-      case 33: DecPosZ(); break;
-      case 34: IncPosX(); break;
-      case 35: DecPosY(); break;
+    switch (static_cast<std::int64_t>(group) + index) {
+      case kActionDecRotX: DecRotX(); break;
+      case kActionDecRotY: DecRotY(); break;
+      case kActionIncRotZ: IncRotZ(); break;
+      case kActionDecRotZ: DecRotZ(); break;
+      case kActionIncRotY: IncRotY(); break;
+      case kActionIncRotX: IncRotX(); break;
+      case kActionIncPosY: IncPosY(); break;
+      case kActionDecPosX: DecPosX(); break;
+      case kActionIncPosZ: IncPosZ(); break;
+      case kActionDecPosZ: DecPosZ(); break;
+      case kActionIncPosX: IncPosX(); break;
+      case kActionDecPosY: DecPosY(); break;
       default: break;
     }
   }
@@ -286,7 +299,7 @@ void TForm3DView::ResetView() {
   FRotZ = 0;
   FPosX = 0.0;
   FPosY = 0.0;
-  FPosZ = -12.0;
+  FPosZ = kStartPosZ;
 }
 
 void TForm3DView::IncRotX() { ++FRotX; }

@@ -22,7 +22,7 @@
 #include "bench/PairedSamples.h"
 #include "bench/SyntheticBlob.h"
 #include "scene/CompileScene.h"
-#include "tests/support/glrecorder/GLSink.h"
+#include "support/glrecorder/GLSink.h"
 
 namespace {
 

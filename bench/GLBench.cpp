@@ -27,7 +27,7 @@
 #include "bench/SceneTriangles.h"
 #include "bench/TraceReplay.h"
 #include "bench/VertexBufferFrame.h"
-#include "tests/app/RealWindow.h"
+#include "support/realwindow/RealWindow.h"
 #include "toolkit/GLContext.h"
 
 namespace {

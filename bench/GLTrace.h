@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/glrecorder/GLCall.h"
+#include "support/glrecorder/GLCall.h"
 
 struct GLTrace {
   GLuint TerrainList = 0;            // the list the window had generated before the calls began

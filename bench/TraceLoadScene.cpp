@@ -7,8 +7,8 @@
 
 #include "app/View3D.h"
 #include "bench/GLTrace.h"
-#include "tests/support/glrecorder/GLSink.h"
-#include "tests/support/glrecorder/Recorder.h"
+#include "support/glrecorder/GLSink.h"
+#include "support/glrecorder/Recorder.h"
 #include "toolkit/Application.h"
 #include "toolkit/headless/HeadlessBackend.h"
 

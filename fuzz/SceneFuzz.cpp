@@ -10,7 +10,8 @@
 #include <string_view>
 
 #include "scene/CompileScene.h"
-#include "tests/support/glrecorder/BalanceChecker.h"
+#include "scene/SceneFormat.h"
+#include "support/glrecorder/BalanceChecker.h"
 
 namespace {
 
@@ -33,7 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CompileScene(reader, kTerrainList, layers);
   } catch (const std::invalid_argument& e) {
     const std::string_view message = e.what();
-    if (message != "ReadInt" && message != "Float" && message != "ReadString") Fault("unexpected message", message);
+    if (message != kReadIntFailed && message != kReadFloatFailed && message != kReadStringFailed) {
+      Fault("unexpected message", message);
+    }
   }
 
   if (!checker.Balanced()) Fault("GL left unbalanced:", checker.Problem());

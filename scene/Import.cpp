@@ -29,7 +29,7 @@ std::string BinaryImport::ReadString() {
   if (n <= 0) return {};
   // Taken in place: a length beyond the data fails here, before anything is reserved for it.
   const std::uint8_t* bytes = Stream.Take(static_cast<std::size_t>(n));
-  if (bytes == nullptr) Fail("ReadString");
+  if (bytes == nullptr) Fail(kReadStringFailed);
   const void* zero = std::memchr(bytes, 0, static_cast<std::size_t>(n));
   const std::size_t length =
       zero ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(zero) - bytes) : static_cast<std::size_t>(n);

@@ -13,10 +13,12 @@
 #include "scene/ImportObserver.h"
 #include "scene/Layer.h"
 #include "scene/MemoryStream.h"
+#include "scene/SceneFormat.h"
 
 // The blob's primitives (little-endian int32 and float32, length-prefixed byte strings) and
 // the readers that walk its records, emitting GL calls into the display list being compiled.
-// Every failed read throws std::invalid_argument naming it: "ReadInt", "Float" or "ReadString".
+// Every failed read throws std::invalid_argument naming it (kReadIntFailed, kReadFloatFailed or
+// kReadStringFailed, scene/SceneFormat.h).
 // A reader that throws first closes what it opened (primitive, layer list), so GL is left
 // balanced and nothing read so far leaks.
 class BinaryImport {
@@ -29,14 +31,14 @@ class BinaryImport {
   std::int32_t ReadInt() {
     std::uint32_t v;
     if (!Stream.Read(&v, sizeof v)) [[unlikely]]
-      Fail("ReadInt");
+      Fail(kReadIntFailed);
     return static_cast<std::int32_t>(FromLittleEndian(v));
   }
 
   float ReadFloat() {
     std::uint32_t v;
     if (!Stream.Read(&v, sizeof v)) [[unlikely]]
-      Fail("Float");
+      Fail(kReadFloatFailed);
     return std::bit_cast<float>(FromLittleEndian(v));
   }
 

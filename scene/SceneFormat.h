@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Constants of the scene blob's layout shared by its readers and the tools that check it.
+// Constants of the scene blob's layout and the names its reads fail with, shared by the reader,
+// the tools that write or check blobs, and the tests.
 #pragma once
 
 #include <cstdint>
@@ -13,3 +14,8 @@ inline constexpr std::int32_t kPrimitiveMask = 0x0F;    // primitive code, honou
 inline constexpr std::int32_t kStyleStipple = 0x10;     // stipple on, honoured with kStylePresent
 inline constexpr std::int32_t kStylePresent = 0x20;     // a colour word follows
 inline constexpr std::int32_t kStyleAttributes = 0x40;  // an attribute block follows
+
+// The message of the std::invalid_argument that a failed read throws: which read ran short.
+inline constexpr char kReadIntFailed[] = "ReadInt";  // an integer, a string's length included
+inline constexpr char kReadFloatFailed[] = "Float";
+inline constexpr char kReadStringFailed[] = "ReadString";  // the bytes of a string

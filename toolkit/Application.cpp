@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "toolkit/Application.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
 #include "toolkit/Form.h"
-#include "toolkit/InputRouter.h"
-#include "toolkit/ResourceTable.h"
-#include "toolkit/Timer.h"
-#include "toolkit/WinControl.h"
+#include "toolkit/internal/ApplicationCore.h"
+#include "toolkit/internal/ResourceTable.h"
 
 namespace tk {
 
@@ -29,27 +26,23 @@ std::string ExecutableName() {
   return error ? std::string() : path.filename().string();
 }
 
-bool Contains(const std::vector<TTimer*>& timers, const TTimer* timer) {
-  return std::find(timers.begin(), timers.end(), timer) != timers.end();
-}
-
-bool Runs(const TTimer& timer) { return timer.Enabled() && timer.Interval() > 0; }
-
 }  // namespace
 
 TApplication* Application = &ProgramApplication();
 
 TApplication::TApplication()
     : TComponent(nullptr),
-      FRouter(std::make_unique<TInputRouter>(*this)),
+      FCore(std::make_unique<TApplicationCore>(*this)),
       FPrevious(Application),
-      FTitle(ExecutableName()) {
+      FTitle(ExecutableName()),
+      FProgramName(FTitle) {
   Application = this;
 }
 
+// The core goes after the body, with the members: timers that outlive the application then
+// find their queue gone.
 TApplication::~TApplication() {
   Teardown();
-  for (TTimer* timer : FTimers) timer->FApplication = nullptr;
   if (Application == this) Application = FPrevious;
 }
 
@@ -70,7 +63,7 @@ void TApplication::RegisterTeardown() {
 
 void TApplication::Initialize() {
   if (FBackend) throw Exception("the application is already initialised");
-  Initialize(CreatePlatformBackend());
+  Initialize(CreatePlatformBackend(FProgramName));
 }
 
 void TApplication::Initialize(std::unique_ptr<IBackend> backend) {
@@ -93,8 +86,8 @@ void TApplication::FormCreated(TForm* form) {
   RegisterTeardown();
 }
 
-void TApplication::FormDestroyed(TForm* form) {
-  if (form != FMainForm) return;
+void TApplication::ComponentRemoved(TComponent* component) {
+  if (component != FMainForm) return;
   FMainForm = nullptr;
   FTerminated = true;  // nothing is left to end the loop
 }
@@ -112,64 +105,12 @@ void TApplication::Terminate() { FTerminated = true; }
 void TApplication::Step(bool wait) {
   std::optional<std::int64_t> timeout = 0;
   // Windows waiting for paint make the loop poll, so they are painted as soon as it is idle.
-  if (wait && !HasInvalidWindows()) timeout = NextTimerTimeout();
+  if (wait && !FCore->Windows.PaintPending()) timeout = FCore->Timers->NextTimeout();
   Backend().WaitEvents(timeout);
   if (FTerminated) return;
-  FireDueTimers();
+  FCore->Timers->FireDue();
   if (FTerminated) return;
-  PaintInvalidWindows();
-}
-
-std::optional<std::int64_t> TApplication::NextTimerTimeout() {
-  std::optional<std::int64_t> nearest;
-  const std::int64_t now = Backend().NowMs();
-  for (TTimer* timer : FTimers) {
-    if (!Runs(*timer)) continue;
-    if (!timer->FDueKnown) timer->Restart();
-    const std::int64_t wait = std::max<std::int64_t>(timer->FDueMs - now, 0);
-    if (!nearest || wait < *nearest) nearest = wait;
-  }
-  return nearest;
-}
-
-void TApplication::FireDueTimers() {
-  const std::int64_t now = Backend().NowMs();
-  std::vector<TTimer*> due;
-  for (TTimer* timer : FTimers) {
-    if (!Runs(*timer)) continue;
-    if (!timer->FDueKnown) {
-      timer->Restart();
-    } else if (timer->FDueMs <= now) {
-      due.push_back(timer);
-    }
-  }
-  // One tick per timer and round; a handler may stop, restart or destroy any timer.
-  for (TTimer* timer : due) {
-    if (!Contains(FTimers, timer) || !Runs(*timer) || timer->FDueMs > now) continue;
-    const long long dueAt = timer->FDueMs;
-    const std::int64_t firedAt = Backend().NowMs();
-    timer->OnTimer(timer);
-    // A handler that restarted its timer has set the next tick itself.
-    if (Contains(FTimers, timer) && Runs(*timer) && timer->FDueMs == dueAt) timer->ScheduleAfterTick(firedAt);
-  }
-}
-
-bool TApplication::HasInvalidWindows() const {
-  for (const auto& [window, control] : FRouter->Windows()) {
-    if (!control->FInvalid.IsEmpty() && control->Showing()) return true;
-  }
-  return false;
-}
-
-void TApplication::PaintInvalidWindows() {
-  std::vector<TNativeWindow> windows;
-  for (const auto& [window, control] : FRouter->Windows()) {
-    if (!control->FInvalid.IsEmpty()) windows.push_back(window);
-  }
-  // Looked up again each time: a paint handler may have destroyed a window.
-  for (TNativeWindow window : windows) {
-    if (TWinControl* control = FRouter->FindWindow(window)) control->Update();
-  }
+  FCore->Windows.PaintInvalid();
 }
 
 void TApplication::ShowException(const Exception& e) {

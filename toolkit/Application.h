@@ -20,6 +20,12 @@
 //
 // An exception thrown by an event handler while events are delivered ends Run (or
 // ProcessMessages) and reaches its caller.
+//
+// The loop goes in rounds. A round is one batch of events: everything the backend's WaitEvents
+// delivers in one call (on X11 every event queued when it is called, and those that arrive while
+// they are handled, the pointer's moves merged to the last), then the timer ticks due, then the
+// paint of every window invalid by then, each once. A handler that only invalidates, however
+// many events ask it to, so draws once per round.
 #pragma once
 
 #include <cstdint>
@@ -37,15 +43,14 @@
 namespace tk {
 
 class TForm;
-class TInputRouter;
-class TTimer;
+struct TApplicationCore;
 
 class TApplication : public TComponent {
  public:
   TApplication();            // becomes tk::Application
   ~TApplication() override;  // destroys the forms, then the backend; restores tk::Application
 
-  void Initialize();                                   // the platform backend of the executable
+  void Initialize();                                   // the executable's platform backend, told ProgramName()
   void Initialize(std::unique_ptr<IBackend> backend);  // a given one (tests)
   bool Initialized() const { return FBackend != nullptr; }
   IBackend& Backend();  // throws tk::Exception before Initialize
@@ -68,33 +73,44 @@ class TApplication : public TComponent {
   const std::string& Title() const { return FTitle; }  // the executable's file name by default
   void SetTitle(std::string title) { FTitle = std::move(title); }
 
+  // Who the program is to the platform: Initialize() gives it to the platform backend (on X11
+  // the window class and the prefix of the backend's messages on standard error). The
+  // executable's file name by default; a change takes effect at Initialize.
+  const std::string& ProgramName() const { return FProgramName; }
+  void SetProgramName(std::string name) { FProgramName = std::move(name); }
+
+  // How long the pointer rests on a control before its Hint shows (toolkit/Tip.h); 0: never.
+  static constexpr unsigned kDefaultHintPauseMs = 600;
+  unsigned HintPause() const { return FHintPause; }
+  void SetHintPause(unsigned ms) { FHintPause = ms; }
+
   // The pictures of the "ICON" resources, loaded by Initialize; forms give them to their window.
   const std::vector<TBitmap>& Icons() const { return FIcons; }
 
-  TInputRouter& Router() { return *FRouter; }  // the core's input routing (toolkit internal)
+  // The core's own machinery (window registry and paint scheduling, input routing, timer
+  // queue), through which its controls and timers work. Its type is defined only in
+  // toolkit/internal/ApplicationCore.h, which nothing outside the toolkit includes.
+  TApplicationCore& Core() { return *FCore; }
+
+ protected:
+  void ComponentRemoved(TComponent* component) override;  // the main form going ends Run
 
  private:
-  friend class TForm;
-  friend class TTimer;
   void FormCreated(TForm* form);
-  void FormDestroyed(TForm* form);
   void RegisterTeardown();  // the program's application: tear down at exit (once)
   void Teardown();          // forms, then the backend
   static void TeardownAtExit();
   void Step(bool wait);  // one round of the loop: events, due timers, paints
-  std::optional<std::int64_t> NextTimerTimeout();
-  void FireDueTimers();
-  void PaintInvalidWindows();
-  bool HasInvalidWindows() const;
 
   std::unique_ptr<IBackend> FBackend;
-  std::unique_ptr<TInputRouter> FRouter;
-  std::vector<TTimer*> FTimers;  // every live timer made while this application was current
+  std::unique_ptr<TApplicationCore> FCore;
   std::vector<TBitmap> FIcons;
   TApplication* FPrevious;
   TForm* FMainForm = nullptr;
   bool FTerminated = false;
   std::string FTitle;
+  std::string FProgramName;
+  unsigned FHintPause = kDefaultHintPauseMs;
 };
 
 // The one application object of the program (or the innermost one a test has made).

@@ -27,11 +27,18 @@ class TBitmap {
   void SetPixel(int x, int y, TColor c) { FPixels[static_cast<std::size_t>(y) * FWidth + x] = c; }
   std::uint32_t* Row(int y) { return FPixels.data() + static_cast<std::size_t>(y) * FWidth; }
   const std::uint32_t* Row(int y) const { return FPixels.data() + static_cast<std::size_t>(y) * FWidth; }
+  std::span<std::uint32_t> Pixels() { return FPixels; }
   std::span<const std::uint32_t> Pixels() const { return FPixels; }
+
+  // The same size and the same pixels.
+  friend bool operator==(const TBitmap&, const TBitmap&) = default;
 
   // Decodes an uncompressed 24-bit BMP (bottom-up or top-down). Anything else throws
   // tk::Exception naming `what` (the file or resource) and the reason.
   static TBitmap FromBmp(std::span<const std::uint8_t> bytes, std::string_view what);
+  // Encodes the picture as the files FromBmp reads are written: 24-bit, uncompressed
+  // (BITMAPINFOHEADER, BI_RGB, 96 dpi), rows bottom-up, each padded to four bytes.
+  std::vector<std::uint8_t> ToBmp() const;
 
  private:
   int FWidth = 0;

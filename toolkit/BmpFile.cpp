@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Reading uncompressed 24-bit BMP files into a TBitmap.
+// Uncompressed 24-bit BMP files: reading them into a TBitmap and writing one out.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "toolkit/Bitmap.h"
 #include "toolkit/Exception.h"
@@ -11,7 +12,8 @@ namespace tk {
 namespace {
 
 constexpr std::size_t kFileHeaderSize = 14;
-constexpr std::uint32_t kInfoHeaderSize = 40;  // the smallest header with the fields read here
+constexpr std::uint32_t kInfoHeaderSize = 40;    // the smallest header with the fields read here
+constexpr std::uint32_t kPixelsPerMetre = 3780;  // 96 dpi, written for viewers that show it
 
 std::uint32_t U32(std::span<const std::uint8_t> b, std::size_t at) {
   return static_cast<std::uint32_t>(b[at]) | static_cast<std::uint32_t>(b[at + 1]) << 8 |
@@ -20,6 +22,14 @@ std::uint32_t U32(std::span<const std::uint8_t> b, std::size_t at) {
 std::int32_t I32(std::span<const std::uint8_t> b, std::size_t at) { return static_cast<std::int32_t>(U32(b, at)); }
 std::uint16_t U16(std::span<const std::uint8_t> b, std::size_t at) {
   return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8);
+}
+
+void Put16(std::vector<std::uint8_t>& out, std::uint16_t value) {
+  out.push_back(static_cast<std::uint8_t>(value));
+  out.push_back(static_cast<std::uint8_t>(value >> 8));
+}
+void Put32(std::vector<std::uint8_t>& out, std::uint32_t value) {
+  for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<std::uint8_t>(value >> shift));
 }
 
 }  // namespace
@@ -69,6 +79,39 @@ TBitmap TBitmap::FromBmp(std::span<const std::uint8_t> bytes, std::string_view w
     }
   }
   return picture;
+}
+
+std::vector<std::uint8_t> TBitmap::ToBmp() const {
+  const std::size_t rowBytes = (static_cast<std::size_t>(FWidth) * 3 + 3) & ~std::size_t{3};
+  const std::size_t pixelBytes = rowBytes * static_cast<std::size_t>(FHeight);
+  const std::size_t dataOffset = kFileHeaderSize + kInfoHeaderSize;
+  std::vector<std::uint8_t> out;
+  out.reserve(dataOffset + pixelBytes);
+  out.push_back('B');
+  out.push_back('M');
+  Put32(out, static_cast<std::uint32_t>(dataOffset + pixelBytes));
+  Put32(out, 0);  // reserved
+  Put32(out, static_cast<std::uint32_t>(dataOffset));
+  Put32(out, kInfoHeaderSize);
+  Put32(out, static_cast<std::uint32_t>(FWidth));
+  Put32(out, static_cast<std::uint32_t>(FHeight));  // positive: bottom-up
+  Put16(out, 1);                                    // planes
+  Put16(out, 24);                                   // bits per pixel
+  Put32(out, 0);                                    // BI_RGB
+  Put32(out, static_cast<std::uint32_t>(pixelBytes));
+  Put32(out, kPixelsPerMetre);
+  Put32(out, kPixelsPerMetre);
+  Put32(out, 0);  // colours used
+  Put32(out, 0);  // colours important
+  for (int y = FHeight - 1; y >= 0; --y) {
+    for (const std::uint32_t c : std::span(Row(y), static_cast<std::size_t>(FWidth))) {
+      out.push_back(static_cast<std::uint8_t>(c));
+      out.push_back(static_cast<std::uint8_t>(c >> 8));
+      out.push_back(static_cast<std::uint8_t>(c >> 16));
+    }
+    out.resize(out.size() + rowBytes - static_cast<std::size_t>(FWidth) * 3, 0);
+  }
+  return out;
 }
 
 }  // namespace tk

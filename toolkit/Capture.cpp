@@ -2,18 +2,18 @@
 #include "toolkit/Capture.h"
 
 #include "toolkit/Application.h"
-#include "toolkit/InputRouter.h"
+#include "toolkit/internal/ApplicationCore.h"
 
 namespace tk {
 
 void SetCaptureControl(TControl* control) {
-  if (Application) Application->Router().SetCapture(control);
+  if (Application) Application->Core().Router.SetCapture(control);
 }
 
-TControl* GetCaptureControl() { return Application ? Application->Router().Capture() : nullptr; }
+TControl* GetCaptureControl() { return Application ? Application->Core().Router.Capture() : nullptr; }
 
 void ReleaseCapture() {
-  if (Application) Application->Router().ReleaseCapture();
+  if (Application) Application->Core().Router.ReleaseCapture();
 }
 
 }  // namespace tk

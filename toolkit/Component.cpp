@@ -14,6 +14,7 @@ TComponent::~TComponent() {
   if (FOwner) {
     auto& list = FOwner->FComponents;
     list.erase(std::find(list.begin(), list.end(), this));
+    FOwner->ComponentRemoved(this);
   }
 }
 
@@ -24,6 +25,7 @@ void TComponent::DestroyComponents() {
     TComponent* last = FComponents.back();
     FComponents.pop_back();
     last->FOwner = nullptr;
+    ComponentRemoved(last);
     delete last;
   }
 }

@@ -33,6 +33,10 @@ class TComponent : public TObject {
   // the owned components go while the owner is still whole.
   void DestroyComponents();
 
+  // Told when a component it owns leaves the list on its way to destruction (its own destructor
+  // or DestroyComponents); `component` may no longer be whole and serves only to be compared.
+  virtual void ComponentRemoved(TComponent* /*component*/) {}
+
  private:
   TComponent* FOwner;
   std::string FName;

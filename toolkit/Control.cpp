@@ -5,26 +5,48 @@
 
 #include "toolkit/Application.h"
 #include "toolkit/Exception.h"
-#include "toolkit/InputRouter.h"
 #include "toolkit/WinControl.h"
+#include "toolkit/internal/ApplicationCore.h"
+#include "toolkit/internal/ControlParent.h"
 
 namespace tk {
+
+namespace {
+
+IControlParent& AsParent(TWinControl& parent) { return parent; }
+
+}  // namespace
 
 TControl::TControl(TComponent* owner) : TComponent(owner) {}
 
 TControl::~TControl() {
-  if (Application) Application->Router().ControlDestroyed(this);
-  if (FParent) FParent->RemoveControl(this);
+  if (Application) Application->Core().Router.ControlDestroyed(this);
+  SetParentLink(nullptr);
 }
 
 void TControl::SetParent(TWinControl* parent) {
   if (parent == FParent) return;
-  for (TWinControl* p = parent; p; p = p->FParent) {
+  for (TWinControl* p = parent; p; p = p->Parent()) {
     if (p == this) throw Exception("control \"" + Name() + "\" cannot be placed inside itself");
   }
-  if (FParent) FParent->RemoveControl(this);
-  FParent = nullptr;
-  if (parent) parent->InsertControl(this);
+  SetParentLink(parent);
+}
+
+void TControl::SetParentLink(TWinControl* parent) {
+  if (TWinControl* old = FParent) {
+    FParent = nullptr;
+    AsParent(*old).RemoveControl(*this);
+  }
+  if (!parent) return;
+  FParent = parent;
+  AsParent(*parent).InsertControl(*this);
+  if (FAlign != alNone) {
+    parent->Realign();
+  } else if (parent->AlignDisabled()) {
+    FAnchorsKnown = false;
+  } else {
+    RecordAnchors();
+  }
 }
 
 bool TControl::ChangeBounds(int left, int top, int width, int height) {
@@ -37,7 +59,7 @@ bool TControl::ChangeBounds(int left, int top, int width, int height) {
   FWidth = width;
   FHeight = height;
   // The program moving an anchored control moves what the anchors keep.
-  if (FParent && FAnchorsKnown && !FParent->FRealigning) RecordAnchors();
+  if (FParent && FAnchorsKnown && !AsParent(*FParent).Realigning()) RecordAnchors();
   if (FParent && FVisible && !dynamic_cast<TWinControl*>(this)) FParent->InvalidateRect(old.Union(BoundsRect()));
   return true;
 }
@@ -141,17 +163,20 @@ TPoint TControl::FormOrigin() const {
   return p;
 }
 
-TWinControl* TControl::WindowHolder() {
-  if (auto* w = dynamic_cast<TWinControl*>(this)) return w;
-  return FParent;
-}
-
 void TControl::MouseMove(TShiftState shift, int x, int y) { OnMouseMove(this, shift, x, y); }
 void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   OnMouseDown(this, button, shift, x, y);
 }
 void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) { OnMouseUp(this, button, shift, x, y); }
 void TControl::Click() { OnClick(this); }
+
+void TControl::MouseWheel(TShiftState shift, int wheelDelta, int x, int y) {
+  if (OnMouseWheel) {
+    OnMouseWheel(this, shift, wheelDelta, x, y);
+  } else if (FParent) {
+    static_cast<TControl*>(FParent)->MouseWheel(shift, wheelDelta, x + FLeft, y + FTop);
+  }
+}
 
 void TControl::PaintControl(TCanvas&) {}
 

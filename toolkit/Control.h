@@ -5,10 +5,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "toolkit/Component.h"
 #include "toolkit/Events.h"
 #include "toolkit/Types.h"
+#include "toolkit/internal/InputTarget.h"
 
 namespace tk {
 
@@ -22,7 +24,7 @@ enum TAnchorKind : std::uint8_t { akLeft = 1, akTop = 2, akRight = 4, akBottom =
 using TAnchors = std::uint8_t;
 inline constexpr TAnchors kDefaultAnchors = akLeft | akTop;
 
-class TControl : public TComponent {
+class TControl : public TComponent, public IInputTarget {
  public:
   explicit TControl(TComponent* owner);
   ~TControl() override;  // leaves its parent; a capture it holds is released
@@ -62,6 +64,11 @@ class TControl : public TComponent {
   bool ParentColor() const { return FParentColor; }
   void SetParentColor(bool on);
 
+  // The tip shown after the pointer has rested on the control (UTF-8; empty: none, and the
+  // control shows its parent's). See toolkit/Tip.h.
+  const std::string& Hint() const { return FHint; }
+  void SetHint(std::string utf8) { FHint = std::move(utf8); }
+
   // Marks the control's area for painting; the paint happens when the event loop is idle.
   virtual void Invalidate();
 
@@ -72,27 +79,35 @@ class TControl : public TComponent {
   TMouseEvent OnMouseDown;
   TMouseEvent OnMouseUp;
   TNotifyEvent OnClick;
+  // A control without a handler passes the wheel on to its parent.
+  TMouseWheelEvent OnMouseWheel;
 
  protected:
-  // Called by the core's mouse routing; each raises its event. Coordinates are the control's.
-  virtual void MouseMove(TShiftState shift, int x, int y);
-  virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
-  virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
-  virtual void Click();
+  // Called by the core's mouse routing (IInputTarget); each raises its event. Coordinates are
+  // the control's.
+  void MouseMove(TShiftState shift, int x, int y) override;
+  void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+  void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+  void Click() override;
+  void MouseWheel(TShiftState shift, int wheelDelta, int x, int y) override;
 
   // Graphic controls draw themselves here, into the parent's buffer (canvas origin = control).
   virtual void PaintControl(TCanvas& canvas);
 
-  friend class TWinControl;
-  friend class TInputRouter;
-
- private:
   // Moves and sizes without side effects beyond the parent's invalidation and the anchor
   // distances; returns whether anything changed.
   bool ChangeBounds(int left, int top, int width, int height);
-  void RecordAnchors();         // takes the distances to the parent's right and bottom edges
-  void ApplyAnchors();          // keeps them after the parent's client size changed
-  TWinControl* WindowHolder();  // the windowed control whose pixels show this control
+
+  // For windowed controls, on their children: keep the anchored distances after the client size
+  // changed, and paint a graphic child into the parent's buffer.
+  static void FollowAnchors(TControl& child) { child.ApplyAnchors(); }
+  static void PaintChild(TControl& child, TCanvas& canvas) { child.PaintControl(canvas); }
+
+ private:
+  // Leaves the present parent and joins `parent` (null: none) on both sides of the link.
+  void SetParentLink(TWinControl* parent);
+  void RecordAnchors();  // takes the distances to the parent's right and bottom edges
+  void ApplyAnchors();   // keeps them after the parent's client size changed
 
   TWinControl* FParent = nullptr;
   int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
@@ -102,6 +117,7 @@ class TControl : public TComponent {
   TCursor FCursor = crDefault;
   TColor FColor = clBtnFace;
   bool FParentColor = false;
+  std::string FHint;
   // Distances kept by anchors, taken from the design layout when the control was placed.
   int FAnchorRight = 0, FAnchorBottom = 0;
   bool FAnchorsKnown = false;

@@ -12,10 +12,7 @@ TForm::TForm(TComponent* owner) : TWinControl(owner) {
   TControl::SetVisible(false);  // a form appears when it is shown
 }
 
-TForm::~TForm() {
-  DestroyComponents();
-  if (Application) Application->FormDestroyed(this);
-}
+TForm::~TForm() { DestroyComponents(); }
 
 void TForm::SetCaption(std::string utf8) {
   FCaption = std::move(utf8);

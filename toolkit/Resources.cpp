@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "toolkit/Resources.h"
 
-#include "toolkit/ResourceTable.h"
+#include "toolkit/internal/ResourceTable.h"
 
 namespace tk {
 

@@ -1,32 +1,23 @@
 // SPDX-License-Identifier: MIT
 #include "toolkit/Timer.h"
 
-#include <algorithm>
-
 #include "toolkit/Application.h"
+#include "toolkit/internal/ApplicationCore.h"
 
 namespace tk {
 
-TTimer::TTimer(TComponent* owner) : TComponent(owner), FApplication(Application) {
-  if (FApplication) FApplication->FTimers.push_back(this);
-  Restart();
+TTimer::TTimer(TComponent* owner) : TComponent(owner) {
+  if (!Application) return;
+  FQueue = Application->Core().Timers;
+  Application->Core().Timers->Add(*this);
 }
 
 TTimer::~TTimer() {
-  if (FApplication) {
-    auto& timers = FApplication->FTimers;
-    timers.erase(std::find(timers.begin(), timers.end(), this));
-  }
+  if (const auto queue = FQueue.lock()) queue->Remove(*this);
 }
 
 void TTimer::Restart() {
-  FDueKnown = FApplication && FApplication->Initialized();
-  if (FDueKnown) FDueMs = FApplication->Backend().NowMs() + FInterval;
-}
-
-void TTimer::ScheduleAfterTick(long long firedAt) {
-  const long long late = firedAt > FDueMs ? firedAt - FDueMs : 0;
-  FDueMs += (late / FInterval + 1) * FInterval;
+  if (const auto queue = FQueue.lock()) queue->Restart(*this);
 }
 
 void TTimer::SetEnabled(bool on) {

@@ -5,16 +5,18 @@
 // loop is free, and the rate drops instead of building a backlog.
 #pragma once
 
+#include <memory>
+
 #include "toolkit/Component.h"
 #include "toolkit/Events.h"
 
 namespace tk {
 
-class TApplication;
+class TTimerQueue;
 
 class TTimer : public TComponent {
  public:
-  explicit TTimer(TComponent* owner);  // enabled, 1000 ms, as a new timer is
+  explicit TTimer(TComponent* owner);  // enabled, 1000 ms; its ticks run on the current application's loop
   ~TTimer() override;
 
   bool Enabled() const { return FEnabled; }
@@ -25,16 +27,12 @@ class TTimer : public TComponent {
   TNotifyEvent OnTimer;
 
  private:
-  friend class TApplication;
   void Restart();  // the next tick one interval from now
-  // After the tick that was due at FDueMs and fired at `firedAt`: the next one is due at the
-  // first multiple of the interval past `firedAt`, counted from the tick's due time.
-  void ScheduleAfterTick(long long firedAt);
-  TApplication* FApplication;  // whose loop runs the ticks; null once it is gone
+  // The queue that holds the due time: the application's that was current when the timer was
+  // made; expired once that application is gone.
+  std::weak_ptr<TTimerQueue> FQueue;
   bool FEnabled = true;
   unsigned FInterval = 1000;
-  long long FDueMs = 0;
-  bool FDueKnown = false;  // false until a clock could be read (no backend yet)
 };
 
 }  // namespace tk

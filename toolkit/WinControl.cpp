@@ -5,7 +5,7 @@
 
 #include "toolkit/Application.h"
 #include "toolkit/Exception.h"
-#include "toolkit/InputRouter.h"
+#include "toolkit/internal/ApplicationCore.h"
 
 namespace tk {
 
@@ -27,18 +27,18 @@ class TRestore {
 
 TWinControl* AsWindowed(TControl* control) { return dynamic_cast<TWinControl*>(control); }
 
+// The registry of the application whose windows these are; null once there is none.
+TWindowRegistry* Windows() { return Application ? &Application->Core().Windows : nullptr; }
+
 }  // namespace
 
 TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
 
 TWinControl::~TWinControl() {
   DestroyComponents();
-  // Children owned elsewhere outlive their parent and are left without one.
-  for (TControl* child : FControls) {
-    if (TWinControl* w = AsWindowed(child)) w->DestroyHandle();
-    child->FParent = nullptr;
-  }
-  FControls.clear();
+  // Children owned elsewhere outlive their parent and are left without one (a windowed one
+  // loses its native window with it).
+  while (!FControls.empty()) FControls.front()->SetParent(nullptr);
   DestroyHandle();
 }
 
@@ -56,8 +56,7 @@ TNativeWindow TWinControl::Handle() {
   if (!window) throw Exception("the native window of \"" + Name() + "\" could not be created");
   FHandle = window;
   FMapped = false;
-  FWindowCursor = crDefault;
-  Application->Router().AddWindow(window, this);
+  Application->Core().Windows.Add(window, *this);
   HandleCreated();
   InvalidateRect(ClientRect());
   SyncMapping();
@@ -72,9 +71,9 @@ void TWinControl::DestroyHandle() {
   const TNativeWindow window = FHandle;
   FHandle = 0;
   FMapped = false;
-  FInvalid = {};
   if (!Application) return;
-  Application->Router().RemoveWindow(window);
+  Application->Core().Windows.Remove(window);
+  Application->Core().Router.WindowDestroyed(window);
   if (Application->Initialized()) Application->Backend().DestroyWindow(window);
 }
 
@@ -118,25 +117,16 @@ void TWinControl::SetParent(TWinControl* parent) {
   if (parent && parent->HandleAllocated()) CreateHandles();
 }
 
-void TWinControl::InsertControl(TControl* control) {
-  FControls.push_back(control);
-  control->FParent = this;
-  if (control->Visible() && !AsWindowed(control)) InvalidateRect(control->BoundsRect());
-  if (control->Align() != alNone) {
-    Realign();
-  } else if (AlignDisabled()) {
-    control->FAnchorsKnown = false;
-  } else {
-    control->RecordAnchors();
-  }
+void TWinControl::InsertControl(TControl& control) {
+  FControls.push_back(&control);
+  if (control.Visible() && !AsWindowed(&control)) InvalidateRect(control.BoundsRect());
 }
 
-void TWinControl::RemoveControl(TControl* control) {
-  FControls.erase(std::find(FControls.begin(), FControls.end(), control));
-  control->FParent = nullptr;
+void TWinControl::RemoveControl(TControl& control) {
+  FControls.erase(std::find(FControls.begin(), FControls.end(), &control));
   if (Destroying()) return;
-  if (control->Visible() && !AsWindowed(control)) InvalidateRect(control->BoundsRect());
-  if (control->Align() != alNone) Realign();
+  if (control.Visible() && !AsWindowed(&control)) InvalidateRect(control.BoundsRect());
+  if (control.Align() != alNone) Realign();
 }
 
 bool TWinControl::AlignDisabled() const {
@@ -176,7 +166,7 @@ void TWinControl::Realign() {
   // Anchored controls follow whether shown or not: a hidden one keeps its place.
   for (std::size_t i = 0; i < FControls.size(); ++i) {
     TControl* c = FControls[i];
-    if (c->Align() == alNone) c->ApplyAnchors();
+    if (c->Align() == alNone) FollowAnchors(*c);
   }
 }
 
@@ -200,13 +190,16 @@ void TWinControl::SetVisible(bool visible) {
 
 void TWinControl::Invalidate() { InvalidateRect(ClientRect()); }
 
+// A window that is made waits for a paint of its whole client area; before that there is
+// nothing to paint.
 void TWinControl::InvalidateRect(const TRect& area) {
-  if (Destroying()) return;
-  FInvalid = FInvalid.Union(area.Intersect(ClientRect()));
+  if (Destroying() || !FHandle) return;
+  if (TWindowRegistry* windows = Windows()) windows->Invalidate(FHandle, area.Intersect(ClientRect()));
 }
 
 void TWinControl::Update() {
-  if (!FInvalid.IsEmpty() && Showing()) PaintWindow();
+  TWindowRegistry* windows = Windows();
+  if (windows && Showing() && windows->NeedsPaint(FHandle)) PaintWindow();
 }
 
 TControl* TWinControl::ControlAtPos(TPoint point) {
@@ -233,12 +226,12 @@ TCanvas& TWinControl::Canvas() {
 
 void TWinControl::PaintWindow() {
   const TRect client = ClientRect();
+  TRect invalid = Application->Core().Windows.TakeInvalid(FHandle);
   if (FBuffer.Width() != client.Width() || FBuffer.Height() != client.Height()) {
     FBuffer.SetSize(client.Width(), client.Height());
-    FInvalid = client;
+    invalid = client;
   }
-  const TRect area = FInvalid.Intersect(client);
-  FInvalid = {};
+  const TRect area = invalid.Intersect(client);
   if (area.IsEmpty()) return;
   bool touched = false;
   {
@@ -253,7 +246,7 @@ void TWinControl::PaintWindow() {
     const TRect clip = area.Intersect(c->BoundsRect());
     if (clip.IsEmpty()) continue;
     TCanvas canvas(FBuffer, {c->Left(), c->Top()}, clip);
-    c->PaintControl(canvas);
+    PaintChild(*c, canvas);
     touched = touched || canvas.Touched();
   }
   // A window whose Paint drew nothing (a GL surface) keeps what is on it.

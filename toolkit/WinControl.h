@@ -10,10 +10,11 @@
 #include "toolkit/Bitmap.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/Control.h"
+#include "toolkit/internal/ControlParent.h"
 
 namespace tk {
 
-class TWinControl : public TControl {
+class TWinControl : public TControl, public IControlParent {
  public:
   explicit TWinControl(TComponent* owner);
   ~TWinControl() override;  // destroys its native window (its children's first)
@@ -67,11 +68,11 @@ class TWinControl : public TControl {
   void SyncMapping();  // maps or unmaps the native windows to match the Visible flags
 
  private:
-  friend class TControl;
-  friend class TInputRouter;
-  friend class TApplication;
-  void InsertControl(TControl* control);
-  void RemoveControl(TControl* control);
+  // IControlParent: what the children tell.
+  void InsertControl(TControl& control) override;
+  void RemoveControl(TControl& control) override;
+  bool Realigning() const override { return FRealigning; }
+
   void PaintWindow();    // the invalid area: Paint, graphic children, then onto the native window
   void DestroyHandle();  // the children's native windows first, then this one
   void RealignTree();    // this control, then every windowed descendant
@@ -80,12 +81,10 @@ class TWinControl : public TControl {
   TNativeWindow FHandle = 0;
   std::vector<TControl*> FControls;  // creation order = stacking order, later on top
   TBitmap FBuffer;
-  TRect FInvalid;
   TCanvas* FCanvas = nullptr;
   bool FMapped = false;
   bool FRealigning = false;  // bounds set now come from alignment, not from the program
   int FAlignLock = 0;
-  TCursor FWindowCursor = crDefault;  // what the native window was last told
 };
 
 }  // namespace tk

@@ -6,8 +6,9 @@
 #include <stdexcept>
 
 #include "app/View3D.h"
-#include "tests/support/glrecorder/BalanceChecker.h"
-#include "tests/support/glrecorder/GLSink.h"
+#include "scene/SceneFormat.h"
+#include "support/glrecorder/BalanceChecker.h"
+#include "support/glrecorder/GLSink.h"
 #include "toolkit/Application.h"
 #include "toolkit/headless/HeadlessBackend.h"
 
@@ -23,7 +24,7 @@ TEST(DamagedScene, ConstructionFailsAndReleasesWhatItAcquired) {
   } catch (const std::invalid_argument& e) {
     message = e.what();
   }
-  EXPECT_TRUE(message == "ReadInt" || message == "Float" || message == "ReadString") << message;
+  EXPECT_TRUE(message == kReadIntFailed || message == kReadFloatFailed || message == kReadStringFailed) << message;
   EXPECT_EQ(Form3DView, nullptr);
   EXPECT_EQ(app.ComponentCount(), 0) << "the partly built window is gone";
   EXPECT_EQ(app.MainForm(), nullptr);

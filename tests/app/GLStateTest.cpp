@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "tests/app/RealWindow.h"
+#include "support/realwindow/RealWindow.h"
 
 namespace {
 

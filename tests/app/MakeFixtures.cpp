@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "scene/SceneFormat.h"
 #include "tools/blobwriter/BlobWriter.h"
 
 using namespace blob;
@@ -34,7 +35,7 @@ Part OverlaySquare(float x0, float y0, float x1, float y1, float z) {
 }
 
 Shape Filled(std::uint32_t colour, Part part, bool stipple = false) {
-  Style style{0x20 | 0x04 | (stipple ? 0x10 : 0), colour, {}};
+  Style style{kStylePresent | 0x04 | (stipple ? kStyleStipple : 0), colour, {}};  // triangles
   return {style, {std::move(part)}};
 }
 

@@ -4,7 +4,7 @@
 
 #include <climits>
 
-#include "controls/View3DButtonActionProcessor.h"
+#include "app/View3DButtonActionProcessor.h"
 #include "tests/app/ViewRig.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-#include "tests/app/RealWindow.h"
+#include "support/realwindow/RealWindow.h"
 
 namespace {
 
@@ -23,49 +23,50 @@ bool Near(std::uint32_t a, std::uint32_t b, int tolerance = 2) {
 }
 
 // Pixels per scene unit at the start view: the panel's height spans 2 * 12 * tan(30 deg).
-double Scale(const RealWindow::Frame& f) { return f.Height / (2.0 * 12.0 * std::tan(M_PI / 6)); }
+double Scale(const tk::TBitmap& f) { return f.Height() / (2.0 * 12.0 * std::tan(M_PI / 6)); }
 
-// The pixel (GL's bottom-up rows) showing scene point (x, y) from the start view.
+// The pixel showing scene point (x, y) from the start view: placed on GL's bottom-up rows, then
+// turned to the frame's top-down ones. Scene y grows upwards, frame y downwards.
 struct Pixel {
   int X, Y;
 };
-Pixel At(const RealWindow::Frame& f, double x, double y) {
-  return {static_cast<int>(std::lround(f.Width / 2.0 + x * Scale(f))),
-          static_cast<int>(std::lround(f.Height / 2.0 + y * Scale(f)))};
+Pixel At(const tk::TBitmap& f, double x, double y) {
+  const int glRow = static_cast<int>(std::lround(f.Height() / 2.0 + y * Scale(f)));
+  return {static_cast<int>(std::lround(f.Width() / 2.0 + x * Scale(f))), f.Height() - 1 - glRow};
 }
 
 TEST(Rendering, StartViewFramesTheOriginAndTheRules) {
   RealWindow window;
   window.View().DrawScene();
-  const RealWindow::Frame f = window.Read();
+  const tk::TBitmap f = window.Read();
   const double s = Scale(f);
   ASSERT_GT(s, 15.0);
 
   // The origin lies at the panel's centre: the quadrants meet there.
   const Pixel c = At(f, 0, 0);
-  EXPECT_TRUE(Near(f.At(c.X - 3, c.Y + 3), kRed));
-  EXPECT_TRUE(Near(f.At(c.X + 3, c.Y + 3), kBlue));
+  EXPECT_TRUE(Near(f.Pixel(c.X - 3, c.Y - 3), kRed));
+  EXPECT_TRUE(Near(f.Pixel(c.X + 3, c.Y - 3), kBlue));
   // The terrain ends 3 units out: black beyond.
   const Pixel edge = At(f, 3.2, 0);
-  EXPECT_EQ(f.At(edge.X, edge.Y), kBlack);
+  EXPECT_EQ(f.Pixel(edge.X, edge.Y), kBlack);
   const Pixel inside = At(f, 2.8, -1.5);
-  EXPECT_NE(f.At(inside.X, inside.Y), kBlack);
+  EXPECT_NE(f.Pixel(inside.X, inside.Y), kBlack);
 
   // An overlay at the terrain's own depth stays; of two overlays at equal depth the later wins.
   for (double x : {-2.5, -1.5, -0.5}) {
     const Pixel p = At(f, x, 1.5);
-    EXPECT_EQ(f.At(p.X, p.Y), kRed) << x;
+    EXPECT_EQ(f.Pixel(p.X, p.Y), kRed) << x;
     const Pixel q = At(f, -x, 1.5);
-    EXPECT_EQ(f.At(q.X, q.Y), kBlue) << -x;
+    EXPECT_EQ(f.Pixel(q.X, q.Y), kBlue) << -x;
   }
 
-  // The stipple lets through exactly the pixels with x + y even.
+  // The stipple lets through exactly the pixels with x + y even in GL's window coordinates.
   const Pixel st = At(f, -1.5, -1.5);
-  const std::uint32_t terrain = f.At(At(f, 1.5, -1.5).X, At(f, 1.5, -1.5).Y);
+  const std::uint32_t terrain = f.Pixel(At(f, 1.5, -1.5).X, At(f, 1.5, -1.5).Y);
   for (int y = st.Y - 8; y <= st.Y + 8; ++y) {
     for (int x = st.X - 8; x <= st.X + 8; ++x) {
-      const std::uint32_t got = f.At(x, y);
-      if ((x + y) % 2 == 0) {
+      const std::uint32_t got = f.Pixel(x, y);
+      if ((x + (f.Height() - 1 - y)) % 2 == 0) {
         EXPECT_EQ(got, kYellow) << x << "," << y;
       } else {
         EXPECT_NE(got, kYellow) << x << "," << y;
@@ -86,12 +87,12 @@ TEST(Rendering, TurningChangesTheShadingBecauseTheLightStaysWithTheViewer) {
   RealWindow window;
   TForm3DView& view = window.View();
   view.DrawScene();
-  RealWindow::Frame f = window.Read();
+  tk::TBitmap f = window.Read();
   const Pixel p = At(f, 0.5, -0.5);
-  const std::uint32_t before = f.At(p.X, p.Y);
+  const std::uint32_t before = f.Pixel(p.X, p.Y);
   for (int i = 0; i < 30; ++i) view.ApplyAction(10, 4);  // turn about the vertical axis
   f = window.Read();
-  const std::uint32_t after = f.At(p.X, p.Y);
+  const std::uint32_t after = f.Pixel(p.X, p.Y);
   EXPECT_NE(before, after);
   EXPECT_EQ(Channel(after, 16), Channel(after, 0)) << "still grey, only brighter or darker";
 }
@@ -101,11 +102,11 @@ TEST(Rendering, FormPaintAndPanelPaintGiveTheSamePicture) {
   TForm3DView& view = window.View();
   for (int i = 0; i < 7; ++i) view.ApplyAction(10, 2);
   view.FormPaint(&view);
-  const RealWindow::Frame byForm = window.Read();
+  const tk::TBitmap byForm = window.Read();
   view.GLPanel()->Invalidate();
   view.GLPanel()->Update();
-  const RealWindow::Frame byPanel = window.Read();
-  EXPECT_EQ(byForm.Pixels, byPanel.Pixels);
+  const tk::TBitmap byPanel = window.Read();
+  EXPECT_TRUE(byForm == byPanel);
 }
 
 }  // namespace

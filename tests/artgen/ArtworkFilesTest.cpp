@@ -10,10 +10,10 @@
 
 #include "tests/artgen/CommittedArtwork.h"
 #include "tools/artgen/Artwork.h"
-#include "tools/artgen/BmpFile.h"
 #include "tools/artgen/Files.h"
 #include "tools/artgen/Icon.h"
 #include "tools/artgen/PictureTable.h"
+#include "tools/artgen/Rgb.h"
 
 namespace artgen {
 namespace {
@@ -63,7 +63,7 @@ TEST(ArtworkFiles, EveryPictureIsAnUncompressed24BitBitmapOfItsTableSize) {
     ASSERT_GE(bytes.size(), 54u);
     EXPECT_EQ(bytes[28], 24);                                     // bits per pixel
     EXPECT_EQ(bytes[30] | bytes[31] | bytes[32] | bytes[33], 0);  // BI_RGB
-    const RgbImage image = DecodeBmp(bytes);
+    const tk::TBitmap image = tk::TBitmap::FromBmp(bytes, picture.Name);
     EXPECT_EQ(image.Width(), picture.Bounds.Width);
     EXPECT_EQ(image.Height(), picture.Bounds.Height);
   }
@@ -73,7 +73,7 @@ TEST(ArtworkFiles, IconsComeInEverySizeAsTheSamePictureInBothFormats) {
   for (const int size : IconSizes) {
     SCOPED_TRACE("size " + std::to_string(size));
     const fs::path stem = test::IconsDir() / ("relief3d-" + std::to_string(size));
-    const RgbImage bmp = DecodeBmp(ReadFile(stem.string() + ".bmp"));
+    const tk::TBitmap bmp = tk::TBitmap::FromBmp(ReadFile(stem.string() + ".bmp"), stem.string() + ".bmp");
     ASSERT_EQ(bmp.Width(), size);
     ASSERT_EQ(bmp.Height(), size);
 
@@ -89,7 +89,7 @@ TEST(ArtworkFiles, IconsComeInEverySizeAsTheSamePictureInBothFormats) {
             reinterpret_cast<const std::uint32_t*>(data + y * cairo_image_surface_get_stride(png))[x];
         const Rgb c{static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
                     static_cast<std::uint8_t>(p)};
-        mismatches += c != bmp.At(x, y);
+        mismatches += c != Rgb::Of(bmp.Pixel(x, y));
       }
     EXPECT_EQ(mismatches, 0);
     cairo_surface_destroy(png);

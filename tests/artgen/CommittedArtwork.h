@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "tools/artgen/RgbImage.h"
+#include "toolkit/Bitmap.h"
 
 namespace artgen::test {
 
@@ -13,6 +13,6 @@ std::filesystem::path IconsDir();
 std::filesystem::path PreviewFile();
 
 // The committed picture of that control, decoded.
-const RgbImage& CommittedPicture(std::string_view name);
+const tk::TBitmap& CommittedPicture(std::string_view name);
 
 }  // namespace artgen::test

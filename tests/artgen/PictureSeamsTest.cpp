@@ -16,7 +16,8 @@ namespace artgen {
 namespace {
 
 Rgb At(const Picture& picture, int toolbarX, int toolbarY) {
-  return test::CommittedPicture(picture.Name).At(toolbarX - picture.Bounds.Left, toolbarY - picture.Bounds.Top);
+  return Rgb::Of(
+      test::CommittedPicture(picture.Name).Pixel(toolbarX - picture.Bounds.Left, toolbarY - picture.Bounds.Top));
 }
 
 bool Neighbours(const Picture& a, const Picture& b) {
@@ -111,11 +112,11 @@ TEST(PictureSeams, EveryPictureEdgeIsTheGradientWhereNothingCoversIt) {
 }
 
 TEST(PictureSeams, BackgroundStripIsTheGradientInEveryColumn) {
-  const RgbImage& strip = test::CommittedPicture("ImageReliefToolbar");
+  const tk::TBitmap& strip = test::CommittedPicture("ImageReliefToolbar");
   for (int y = 0; y < strip.Height(); ++y)
-    for (int x = 0; x < strip.Width(); ++x) ASSERT_EQ(strip.At(x, y), ToolbarGradient(y)) << x << ", " << y;
-  EXPECT_EQ(strip.At(0, 0), GradientTop);
-  EXPECT_EQ(strip.At(0, strip.Height() - 1), GradientBottom);
+    for (int x = 0; x < strip.Width(); ++x) ASSERT_EQ(Rgb::Of(strip.Pixel(x, y)), ToolbarGradient(y)) << x << ", " << y;
+  EXPECT_EQ(Rgb::Of(strip.Pixel(0, 0)), GradientTop);
+  EXPECT_EQ(Rgb::Of(strip.Pixel(0, strip.Height() - 1)), GradientBottom);
 }
 
 }  // namespace

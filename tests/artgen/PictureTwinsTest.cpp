@@ -7,6 +7,7 @@
 
 #include "tests/artgen/CommittedArtwork.h"
 #include "tools/artgen/PictureTable.h"
+#include "tools/artgen/Rgb.h"
 
 namespace artgen {
 namespace {
@@ -35,14 +36,14 @@ TEST(PictureTwins, DifferOnlyInsideTheGlyphWhereLitIsAmberAndNormalPale) {
     const auto active = FindPicture(std::string(normal.Name) + std::string(ActiveSuffix));
     ASSERT_TRUE(active);
     ASSERT_EQ(active->Bounds, normal.Bounds);
-    const RgbImage& lit = test::CommittedPicture(active->Name);
-    const RgbImage& plain = test::CommittedPicture(normal.Name);
+    const tk::TBitmap& lit = test::CommittedPicture(active->Name);
+    const tk::TBitmap& plain = test::CommittedPicture(normal.Name);
 
     int fill = 0, outside = 0, notAmber = 0, notPale = 0;
     for (int y = 0; y < plain.Height(); ++y)
       for (int x = 0; x < plain.Width(); ++x) {
-        const Rgb a = lit.At(x, y);
-        const Rgb n = plain.At(x, y);
+        const Rgb a = Rgb::Of(lit.Pixel(x, y));
+        const Rgb n = Rgb::Of(plain.Pixel(x, y));
         if (a == n) continue;
         const int tx = normal.Bounds.Left + x, ty = normal.Bounds.Top + y;
         outside += !normal.Bounds.Inset(1).Contains({tx, ty, 1, 1}) || SharedWithNeighbour(normal, tx, ty);

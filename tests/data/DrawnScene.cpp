@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "scene/CompileScene.h"
-#include "tests/support/glrecorder/GLSink.h"
+#include "support/glrecorder/GLSink.h"
 
 namespace scenetest {
 

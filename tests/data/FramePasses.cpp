@@ -44,7 +44,9 @@ DepthImage ReadDepth(int width, int height) {
   glReadBuffer(GL_BACK);
   glReadPixels(0, 0, width, height, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, raw.data());
   d.Values.reserve(raw.size());
-  for (GLuint v : raw) d.Values.push_back(static_cast<double>(v) / 4294967295.0);
+  for (int y = height - 1; y >= 0; --y)  // GL's row 0 is the bottom one
+    for (int x = 0; x < width; ++x)
+      d.Values.push_back(static_cast<double>(raw[static_cast<std::size_t>(y) * width + x]) / 4294967295.0);
   return d;
 }
 

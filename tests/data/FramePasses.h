@@ -18,7 +18,7 @@ void DrawLayersAlone(const TForm3DView& view);
 // The terrain pass alone: its list, GL_LESS.
 void DrawTerrainAlone(const TForm3DView& view);
 
-// Window depth of the back buffer, GL's bottom-up rows, as 0 ... 1.
+// Window depth of the back buffer as 0 ... 1, rows top to bottom like RealWindow::Read's.
 struct DepthImage {
   int Width = 0, Height = 0;
   std::vector<double> Values;

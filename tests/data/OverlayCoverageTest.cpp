@@ -11,11 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/app/RealWindow.h"
-#include "tests/data/FrameImage.h"
+#include "support/realwindow/RealWindow.h"
+#include "support/x11test/ImageCompare.h"
 #include "tests/data/FramePasses.h"
 #include "tests/data/WaterVisibility.h"
-#include "tests/support/x11/ImageCompare.h"
 
 namespace scenetest {
 namespace {
@@ -42,31 +41,30 @@ TEST_P(OverlayCoverage, EveryWaterPixelDrawnAloneShowsInTheFullFrame) {
   for (const Step& step : GetParam().Steps)
     for (int i = 0; i < step.Times; ++i) view.ApplyAction(step.Group, step.Index);
   view.DrawScene();
-  const RealWindow::Frame full = window.Read();
+  const tk::TBitmap full = window.Read();
   DrawLayersAlone(view);
-  const RealWindow::Frame alone = window.Read();
-  ASSERT_EQ(full.Pixels.size(), alone.Pixels.size());
+  const tk::TBitmap alone = window.Read();
+  ASSERT_EQ(full.Pixels().size(), alone.Pixels().size());
 
   std::size_t covered = 0, hidden = 0;
-  RealWindow::Frame missing = alone;  // the hidden pixels in white over the layer, for a failure
-  for (std::size_t i = 0; i < alone.Pixels.size(); ++i) {
-    if (alone.Pixels[i] == 0) continue;
-    ASSERT_EQ(alone.Pixels[i], kWaterPixel) << "the layer alone is drawn in its own colour";
+  tk::TBitmap missing = alone;  // the hidden pixels in white over the layer, for a failure
+  for (std::size_t i = 0; i < alone.Pixels().size(); ++i) {
+    if (alone.Pixels()[i] == 0) continue;
+    ASSERT_EQ(alone.Pixels()[i], kWaterPixel) << "the layer alone is drawn in its own colour";
     ++covered;
-    if (full.Pixels[i] != kWaterPixel) {
+    if (full.Pixels()[i] != kWaterPixel) {
       ++hidden;
-      missing.Pixels[i] = 0xFFFFFF;
+      missing.Pixels()[i] = 0xFFFFFF;
     }
   }
   ASSERT_GT(covered, 500u) << "the view shows water";
   const double fraction = static_cast<double>(hidden) / static_cast<double>(covered);
   std::printf("%s: %zu of %zu water pixels hidden (%.3f %%)\n", GetParam().Name, hidden, covered, 100 * fraction);
   if (fraction > kHiddenAllowed) {
-    const x11test::RgbImage shown = ToImage(full), marked = ToImage(missing);
     ADD_FAILURE() << hidden << " of " << covered << " water pixels hidden by the terrain (marked white in the"
                   << " expected image): "
                   << ::testing::PrintToString(
-                         x11test::SaveFailureImages(std::string("coverage-") + GetParam().Name, shown, &marked));
+                         x11test::SaveFailureImages(std::string("coverage-") + GetParam().Name, full, &missing));
   }
 }
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "tests/app/RealWindow.h"
+#include "support/realwindow/RealWindow.h"
 #include "tests/data/PadView.h"
 
 namespace scenetest {

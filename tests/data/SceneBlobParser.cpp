@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "scene/SceneFormat.h"
+
 namespace scenetest {
 
 namespace {
@@ -60,9 +62,9 @@ blob::Vec3 ReadVec3(Cursor& in, const char* what) {
 blob::Style ReadStyle(Cursor& in) {
   blob::Style style;
   style.Flags = in.Int("style flags");
-  if (style.Flags & 0x20) style.Colour = static_cast<std::uint32_t>(in.Int("style colour"));
+  if (style.Flags & kStylePresent) style.Colour = static_cast<std::uint32_t>(in.Int("style colour"));
   style.Attributes.Key.clear();
-  if (style.Flags & 0x40) {
+  if (style.Flags & kStyleAttributes) {
     style.Attributes.Key = in.String("block key");
     const std::size_t pairs = in.Count("pair count", 8);
     for (std::size_t p = 0; p < pairs; ++p) {
@@ -95,7 +97,7 @@ ParsedBlob ParseSceneBlob(std::span<const std::uint8_t> bytes) {
   }
   for (;;) {
     std::string name = in.String("layer name");
-    if (name == blob::kTerminator) break;
+    if (name == kTerminator) break;
     blob::LayerRecord layer;
     layer.Name = std::move(name);
     layer.Flag = in.Int("layer flag");

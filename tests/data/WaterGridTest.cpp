@@ -15,11 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/app/RealWindow.h"
-#include "tests/data/FrameImage.h"
+#include "support/realwindow/RealWindow.h"
+#include "support/x11test/ImageCompare.h"
 #include "tests/data/PadViewGrid.h"
 #include "tests/data/WaterVisibility.h"
-#include "tests/support/x11/ImageCompare.h"
 
 namespace scenetest {
 namespace {
@@ -43,10 +42,9 @@ std::string Name(const PadView& v, ClientSize size) {
 
 void ExpectFewFaults(const char* what, const WaterCount& c, const WaterVisibility& seen, const std::string& name) {
   if (static_cast<double>(c.Faults) <= kFaultsAllowed * static_cast<double>(c.Covered)) return;
-  const x11test::RgbImage marked = ToImage(seen.Marked);
   ADD_FAILURE() << c.Faults << " of " << c.Covered << " " << what << " pixels sank into the terrain they lie on"
                 << " (white in the expected image, hidden by terrain in front in grey): "
-                << ::testing::PrintToString(x11test::SaveFailureImages("water-" + name, ToImage(seen.Full), &marked));
+                << ::testing::PrintToString(x11test::SaveFailureImages("water-" + name, seen.Full, &seen.Marked));
 }
 
 TEST(WaterGrid, TerrainHidesWaterOnlyWhereARidgeStandsInFront) {

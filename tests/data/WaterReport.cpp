@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/app/RealWindow.h"
+#include "support/realwindow/RealWindow.h"
 #include "tests/data/PadViewGrid.h"
 #include "tests/data/WaterVisibility.h"
 
@@ -123,14 +123,18 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < tiltColumns.size(); ++i) std::printf("---|");
     std::printf("\n");
     for (double d : kDistances) {
-      std::printf("| %g |", d);
+      char label[32];
+      std::snprintf(label, sizeof label, "| %g |", d);
+      std::string line = label;
+      bool any = false;
       for (int t : tiltColumns) {
-        double worst = 0;
+        double worst = -1;  // none of the grid's views in this cell
         for (const Row& r : rows)
           if (r.View.Distance == d && std::abs(r.View.Tilt) == t) worst = std::max(worst, r.All.FaultPercent());
-        std::printf(" %s |", Percent(worst).c_str());
+        line += worst < 0 ? " - |" : " " + Percent(worst) + " |";
+        any = any || worst >= 0;
       }
-      std::printf("\n");
+      if (any) std::printf("%s\n", line.c_str());
     }
     const Row* worst = &rows.front();
     for (const Row& r : rows)

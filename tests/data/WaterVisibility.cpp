@@ -27,7 +27,7 @@ double AxisSlope(const DepthImage& d, int x, int y, int dx, int dy) {
   return std::max(slope, 0.0);
 }
 
-RealWindow::Frame DrawnAlone(RealWindow& window, const TForm3DView& view, const std::function<void()>& draw) {
+tk::TBitmap DrawnAlone(RealWindow& window, const TForm3DView& view, const std::function<void()>& draw) {
   DrawInViewTransform(view, [&] {
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_LIGHTING);
@@ -57,30 +57,30 @@ WaterVisibility MeasureWaterVisibility(RealWindow& window, const WaterGeometry& 
   WaterVisibility out;
   view.DrawScene();
   out.Full = window.Read();
-  const int w = out.Full.Width, h = out.Full.Height;
+  const int w = out.Full.Width(), h = out.Full.Height();
   const DepthImage fullDepth = ReadDepth(w, h);
   DrawLayersAlone(view);
-  const RealWindow::Frame alone = window.Read();
+  const tk::TBitmap alone = window.Read();
   const DepthImage waterDepth = ReadDepth(w, h);
   DrawTerrainAlone(view);
   const DepthImage terrainDepth = ReadDepth(w, h);
-  const RealWindow::Frame lakes = DrawnAlone(window, view, [&] { DrawLakes(water); });
+  const tk::TBitmap lakes = DrawnAlone(window, view, [&] { DrawLakes(water); });
   const double step = DepthStep();
 
   out.Marked = alone;
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       const std::size_t i = static_cast<std::size_t>(y) * w + x;
-      if (alone.Pixels[i] == 0) continue;
-      WaterCount& count = lakes.Pixels[i] != 0 ? out.Lakes : out.Rivers;
+      if (alone.Pixels()[i] == 0) continue;
+      WaterCount& count = lakes.Pixels()[i] != 0 ? out.Lakes : out.Rivers;
       ++count.Covered;
-      if (out.Full.Pixels[i] == kWaterPixel) continue;
+      if (out.Full.Pixels()[i] == kWaterPixel) continue;
       ++count.Hidden;
       const double nearer = waterDepth.At(x, y) - fullDepth.At(x, y);
       const double slope = std::hypot(AxisSlope(terrainDepth, x, y, 1, 0), AxisSlope(terrainDepth, x, y, 0, 1));
       const bool fault = nearer <= std::max(kFaultSlopePixels * slope, kFaultSteps * step);
       if (fault) ++count.Faults;
-      out.Marked.Pixels[i] = fault ? 0xFFFFFF : 0x808080;
+      out.Marked.Pixels()[i] = fault ? 0xFFFFFF : 0x808080;
     }
   return out;
 }
@@ -88,20 +88,20 @@ WaterVisibility MeasureWaterVisibility(RealWindow& window, const WaterGeometry& 
 FloorGap MeasureFloorGap(RealWindow& window, const WaterGeometry& water) {
   TForm3DView& view = window.View();
   view.DrawScene();
-  const RealWindow::Frame full = window.Read();
-  const RealWindow::Frame lifted = DrawnAlone(window, view, [&] { DrawRivers(water.RiverStrips); });
-  const RealWindow::Frame floor = DrawnAlone(window, view, [&] { DrawRivers(water.RiverOnFloor); });
-  const int w = full.Width, h = full.Height;
+  const tk::TBitmap full = window.Read();
+  const tk::TBitmap lifted = DrawnAlone(window, view, [&] { DrawRivers(water.RiverStrips); });
+  const tk::TBitmap floor = DrawnAlone(window, view, [&] { DrawRivers(water.RiverOnFloor); });
+  const int w = full.Width(), h = full.Height();
   FloorGap out;
   // Pixels within two of the panel's edge are left out: their floor may lie just beyond it.
   for (int y = 2; y + 2 < h; ++y)
     for (int x = 2; x + 2 < w; ++x) {
       const std::size_t i = static_cast<std::size_t>(y) * w + x;
-      if (lifted.Pixels[i] == 0 || full.Pixels[i] != kWaterPixel) continue;
+      if (lifted.Pixels()[i] == 0 || full.Pixels()[i] != kWaterPixel) continue;
       ++out.Shown;
       bool near = false;
       for (int dy = -1; dy <= 1 && !near; ++dy)
-        for (int dx = -1; dx <= 1 && !near; ++dx) near = floor.At(x + dx, y + dy) != 0;
+        for (int dx = -1; dx <= 1 && !near; ++dx) near = floor.Pixel(x + dx, y + dy) != 0;
       if (!near) ++out.Floating;
     }
 

@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "tests/app/RealWindow.h"
+#include "support/realwindow/RealWindow.h"
 #include "tests/data/WaterGeometry.h"
 
 namespace scenetest {
@@ -37,8 +37,8 @@ struct WaterCount {
 struct WaterVisibility {
   WaterCount Lakes, Rivers;  // a pixel that a lake covers counts as the lake's
   WaterCount All() const;
-  RealWindow::Frame Full;    // the frame as drawn
-  RealWindow::Frame Marked;  // the water alone, faults in white, other hidden pixels in grey
+  tk::TBitmap Full;    // the frame as drawn
+  tk::TBitmap Marked;  // the water alone, faults in white, other hidden pixels in grey
 };
 
 // Draws the window's frame at its current view, the water alone and the terrain alone, and

@@ -1,17 +1,21 @@
 // SPDX-License-Identifier: MIT
 // The viewer built with a damaged scene and with none: the first ends after an error box
 // without ever showing its window, the second works with nothing to show.
+// GoogleTest before Xlib: X.h defines macros (None, Bool) that clash with its names.
+#include <gtest/gtest.h>
+
 #include <X11/keysym.h>
 
 #include <algorithm>
 
+#include "support/x11test/DamageCounter.h"
+#include "support/x11test/ImageCompare.h"
+#include "support/x11test/MapRecorder.h"
+#include "support/x11test/PointerInput.h"
+#include "support/x11test/Screenshot.h"
+#include "support/x11test/WindowMessages.h"
+#include "support/x11test/WindowQueries.h"
 #include "tests/e2e/ViewerTest.h"
-#include "tests/support/x11/DamageCounter.h"
-#include "tests/support/x11/ImageCompare.h"
-#include "tests/support/x11/MapRecorder.h"
-#include "tests/support/x11/PointerInput.h"
-#include "tests/support/x11/WindowMessages.h"
-#include "tests/support/x11/WindowQueries.h"
 
 namespace e2e {
 namespace {
@@ -20,10 +24,10 @@ namespace {
 constexpr const char* kDamagedTitle = "relief3d-damaged";
 constexpr tk::TColor kOkFrame = 0x0078D7;  // the frame of the box's default button
 
-tk::TRect ColourBounds(const x11test::RgbImage& shot, tk::TColor colour) {
+tk::TRect ColourBounds(const tk::TBitmap& shot, tk::TColor colour) {
   tk::TRect box;
-  for (int y = 0; y < shot.Height; ++y) {
-    for (int x = 0; x < shot.Width; ++x) {
+  for (int y = 0; y < shot.Height(); ++y) {
+    for (int x = 0; x < shot.Width(); ++x) {
       if (shot.Pixel(x, y) == colour) box = box.Union(tk::TRect::FromBounds(x, y, 1, 1));
     }
   }
@@ -31,12 +35,12 @@ tk::TRect ColourBounds(const x11test::RgbImage& shot, tk::TColor colour) {
 }
 
 // A shown box, captured once painted: once its button's frame shows and two captures agree.
-x11test::RgbImage CapturePaintedBox(x11test::TestDisplay& display, Window box) {
-  x11test::RgbImage last, shot;
+tk::TBitmap CapturePaintedBox(x11test::TestDisplay& display, Window box) {
+  tk::TBitmap last, shot;
   x11test::WaitUntil(
       [&] {
         shot = x11test::CaptureWindow(display, box);
-        const bool same = !ColourBounds(shot, kOkFrame).IsEmpty() && shot.Pixels == last.Pixels;
+        const bool same = !ColourBounds(shot, kOkFrame).IsEmpty() && shot == last;
         last = shot;
         return same;
       },
@@ -45,11 +49,11 @@ x11test::RgbImage CapturePaintedBox(x11test::TestDisplay& display, Window box) {
 }
 
 // How the toolkit shows an exception with an empty message under that title, for comparison.
-x11test::RgbImage EmptyBoxAsTheToolkitShowsIt(x11test::TestDisplay& display) {
+tk::TBitmap EmptyBoxAsTheToolkitShowsIt(x11test::TestDisplay& display) {
   x11test::ChildProcess probe(MESSAGEBOX_PROBE, {kDamagedTitle, ""});
   const Window box = x11test::FindWindowByName(display, kDamagedTitle, 10s);
   if (box == None || !x11test::WaitForViewable(display, box)) return {};
-  x11test::RgbImage shot = CapturePaintedBox(display, box);
+  tk::TBitmap shot = CapturePaintedBox(display, box);
   x11test::SendKey(display, box, XK_Return);
   if (probe.WaitForExit(10s) != 0) return {};
   return shot;
@@ -57,14 +61,13 @@ x11test::RgbImage EmptyBoxAsTheToolkitShowsIt(x11test::TestDisplay& display) {
 
 struct AnswerCase {
   const char* Name;
-  void (*Answer)(x11test::TestDisplay&, Window box, const x11test::RgbImage& shot);
+  void (*Answer)(x11test::TestDisplay&, Window box, const tk::TBitmap& shot);
 };
 
 const AnswerCase kAnswers[] = {
-    {"Enter",
-     [](x11test::TestDisplay& d, Window box, const x11test::RgbImage&) { x11test::SendKey(d, box, XK_Return); }},
+    {"Enter", [](x11test::TestDisplay& d, Window box, const tk::TBitmap&) { x11test::SendKey(d, box, XK_Return); }},
     {"ClickOnOk",
-     [](x11test::TestDisplay& d, Window box, const x11test::RgbImage& shot) {
+     [](x11test::TestDisplay& d, Window box, const tk::TBitmap& shot) {
        const tk::TRect ok = ColourBounds(shot, kOkFrame);
        x11test::ClickAt(d, box, (ok.Left + ok.Right) / 2, (ok.Top + ok.Bottom) / 2);
      }},
@@ -76,7 +79,7 @@ class DamagedSceneViewerTest : public ::testing::TestWithParam<AnswerCase> {
 };
 
 TEST_P(DamagedSceneViewerTest, ShowsAnErrorBoxWithoutTextNeverMapsTheWindowAndExitsWithZero) {
-  const x11test::RgbImage reference = EmptyBoxAsTheToolkitShowsIt(FDisplay);
+  const tk::TBitmap reference = EmptyBoxAsTheToolkitShowsIt(FDisplay);
   ASSERT_FALSE(reference.Empty()) << "the toolkit's own box could not be shown";
 
   x11test::MovePointer(FDisplay, 0, 0);
@@ -87,11 +90,11 @@ TEST_P(DamagedSceneViewerTest, ShowsAnErrorBoxWithoutTextNeverMapsTheWindowAndEx
   const auto topLevels = x11test::ChildWindows(FDisplay, FDisplay.Root());
   EXPECT_NE(std::find(topLevels.begin(), topLevels.end(), box), topLevels.end()) << "the box is no top-level window";
   ASSERT_TRUE(x11test::WaitForViewable(FDisplay, box));
-  const x11test::RgbImage shot = CapturePaintedBox(FDisplay, box);
-  ASSERT_EQ((tk::TSize{shot.Width, shot.Height}), (tk::TSize{reference.Width, reference.Height}));
-  EXPECT_TRUE(x11test::RegionMatches(shot, reference, {0, 0, shot.Width, shot.Height}, 0, "error-box"))
+  const tk::TBitmap shot = CapturePaintedBox(FDisplay, box);
+  ASSERT_EQ((tk::TSize{shot.Width(), shot.Height()}), (tk::TSize{reference.Width(), reference.Height()}));
+  EXPECT_TRUE(x11test::RegionMatches(shot, reference, {0, 0, shot.Width(), shot.Height()}, 0, "error-box"))
       << "not the box of an empty message";
-  EXPECT_EQ(x11test::FindWindowByName(FDisplay, kViewerTitle, 0ms), static_cast<Window>(None))
+  EXPECT_EQ(x11test::FindWindowByName(FDisplay, harness::ViewerDesign().Title(), 0ms), static_cast<Window>(None))
       << "the main window outlived the failed construction";
 
   GetParam().Answer(FDisplay, box, shot);
@@ -126,7 +129,7 @@ TEST_F(SceneLessViewerTest, OpensWithABlackDisplayAndAToolbarThatStillRedraws) {
   ASSERT_NO_FATAL_FAILURE(Sync());
   EXPECT_GE(frames.Count(), 1) << "a click on reset drew nothing";
 
-  const x11test::RgbImage shot = FViewer->Capture();
+  const tk::TBitmap shot = FViewer->Capture();
   EXPECT_TRUE(x11test::RegionHasColour(shot, Drawing(), tk::clBlack, 0, "display-after"));
   EXPECT_EQ(FViewer->Close(), 0);
 }

@@ -3,9 +3,9 @@
 
 #include <thread>
 
-#include "tests/support/x11/ImageCompare.h"
-#include "tests/support/x11/PointerInput.h"
-#include "tests/support/x11/WindowQueries.h"
+#include "support/x11test/ImageCompare.h"
+#include "support/x11test/PointerInput.h"
+#include "support/x11test/WindowQueries.h"
 
 namespace e2e {
 
@@ -27,30 +27,30 @@ ViewerTest::~ViewerTest() {
   }
 }
 
-const ToolbarPictures& ViewerTest::Pictures() {
-  static const ToolbarPictures pictures;
+const harness::ToolbarPictures& ViewerTest::Pictures() {
+  static const harness::ToolbarPictures pictures;
   return pictures;
 }
 
 void ViewerTest::Start(const std::string& executable, Scene scene) {
   FScene = scene;
-  FViewer = std::make_unique<ViewerSession>(FDisplay, executable);
+  FViewer = std::make_unique<harness::Session>(FDisplay, executable);
   ASSERT_TRUE(FViewer->WaitForMainWindow()) << "no window titled with the viewer's title was shown";
   bool settled = false;
   FStart = CaptureComplete(settled);
-  FClient = {FStart.Width, FStart.Height};
+  FClient = {FStart.Width(), FStart.Height()};
   ASSERT_TRUE(settled) << "the window's picture did not settle complete: "
                        << Pictures().Shows(FStart, "", "unsettled").message();
 }
 
-x11test::RgbImage ViewerTest::CaptureComplete(bool& settled) {
-  return FViewer->CaptureComplete(Pictures(), FScene == Scene::kMap, settled);
+tk::TBitmap ViewerTest::CaptureComplete(bool& settled) {
+  return harness::CaptureComplete(*FViewer, Pictures(), FScene == Scene::kMap, settled);
 }
 
 void ViewerTest::LeaveButtons() {
   FViewer->MovePointer(Pictures().Centre("ImageLogo", FClient.Width));
   bool unlit = false;
-  const x11test::RgbImage shot =
+  const tk::TBitmap shot =
       WaitForPicture([&](const auto& s) { return Pictures().LitButton(s) == ""; }, unlit, kPointerTimeout);
   ASSERT_TRUE(unlit) << Pictures().Shows(shot, "", "leaving").message();
 }
@@ -59,7 +59,7 @@ void ViewerTest::HoverButton(const std::string& button) {
   ASSERT_NO_FATAL_FAILURE(LeaveButtons());
   FViewer->MovePointer(Pictures().Centre(button, FClient.Width));
   bool lit = false;
-  const x11test::RgbImage shot =
+  const tk::TBitmap shot =
       WaitForPicture([&](const auto& s) { return Pictures().LitButton(s) == button; }, lit, kPointerTimeout);
   ASSERT_TRUE(lit) << button << " did not light alone: " << Pictures().Shows(shot, button, "hover").message();
 }
@@ -73,7 +73,7 @@ void ViewerTest::QuietPeriod() { std::this_thread::sleep_for(10 * kRepeatInterva
 
 void ViewerTest::Hold(const std::string& button, std::chrono::milliseconds atLeast) {
   ASSERT_NO_FATAL_FAILURE(HoverButton(button));
-  const x11test::RgbImage before = FViewer->Capture();
+  const tk::TBitmap before = FViewer->Capture();
   const auto pressed = std::chrono::steady_clock::now();
   x11test::PressButton(FDisplay);
   bool changed = false;
@@ -90,9 +90,9 @@ void ViewerTest::Hold(const std::string& button, std::chrono::milliseconds atLea
   ASSERT_TRUE(lit) << button << " did not light again after the release";
 }
 
-x11test::RgbImage ViewerTest::WaitForPicture(const std::function<bool(const x11test::RgbImage&)>& condition, bool& met,
-                                             std::chrono::milliseconds timeout) {
-  x11test::RgbImage shot;
+tk::TBitmap ViewerTest::WaitForPicture(const std::function<bool(const tk::TBitmap&)>& condition, bool& met,
+                                       std::chrono::milliseconds timeout) {
+  tk::TBitmap shot;
   met = x11test::WaitUntil(
       [&] {
         shot = FViewer->Capture();
@@ -102,18 +102,18 @@ x11test::RgbImage ViewerTest::WaitForPicture(const std::function<bool(const x11t
   return shot;
 }
 
-bool ViewerTest::SameDrawing(const x11test::RgbImage& a, const x11test::RgbImage& b) const {
+bool ViewerTest::SameDrawing(const tk::TBitmap& a, const tk::TBitmap& b) const {
   return x11test::CompareRegion(a, b, Drawing(), 0).Mismatches == 0;
 }
 
-::testing::AssertionResult ViewerTest::DrawingMatches(const x11test::RgbImage& shot, const x11test::RgbImage& expected,
+::testing::AssertionResult ViewerTest::DrawingMatches(const tk::TBitmap& shot, const tk::TBitmap& expected,
                                                       std::string_view name) const {
   return x11test::RegionMatches(shot, expected, Drawing(), 0, name);
 }
 
-void ViewerTest::ExpectFramedDisplay(const x11test::RgbImage& shot, std::string_view name) {
+void ViewerTest::ExpectFramedDisplay(const tk::TBitmap& shot, std::string_view name) {
   // The corners belong to either edge; the edges between them are what make the frame sunken.
-  const tk::TRect panel = DisplayPanelRect({shot.Width, shot.Height});
+  const tk::TRect panel = harness::ViewerDesign().DisplayPanel({shot.Width(), shot.Height()});
   const std::string n(name);
   EXPECT_TRUE(x11test::RegionHasColour(shot, {panel.Left + 1, panel.Top, panel.Right - 1, panel.Top + 1},
                                        tk::clBtnShadow, 0, n + "-frame-top"));

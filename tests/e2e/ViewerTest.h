@@ -4,14 +4,22 @@
 // cause, so that no test depends on the machine's speed.
 #pragma once
 
-#include "tests/e2e/ToolbarPictures.h"
-#include "tests/e2e/ViewerSession.h"
+// GoogleTest before Xlib: X.h defines macros (None, Bool) that clash with its names.
+#include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "support/viewer/CompletePicture.h"
+#include "support/viewer/MainWindowDesign.h"
+#include "support/viewer/Session.h"
+#include "support/viewer/ToolbarPictures.h"
+
 namespace e2e {
+
+using namespace std::chrono_literals;
 
 class ViewerTest : public ::testing::Test {
  protected:
@@ -24,7 +32,7 @@ class ViewerTest : public ::testing::Test {
   void Start(const std::string& executable, Scene scene = Scene::kMap);
   // Waits until the window shows the toolbar with no button lit, the display's frame and, with a
   // scene, the map, and nothing changes any more.
-  x11test::RgbImage CaptureComplete(bool& settled);
+  tk::TBitmap CaptureComplete(bool& settled);
 
   // Moves the pointer to the logo, where nothing reacts, waits until no button is lit, then
   // onto the button's centre and waits until it alone is lit.
@@ -42,21 +50,21 @@ class ViewerTest : public ::testing::Test {
   void Hold(const std::string& button, std::chrono::milliseconds atLeast = 0ms);
 
   // Captures until `condition` holds; returns the last capture. `met` tells whether it did.
-  x11test::RgbImage WaitForPicture(const std::function<bool(const x11test::RgbImage&)>& condition, bool& met,
-                                   std::chrono::milliseconds timeout = 10s);
-  bool SameDrawing(const x11test::RgbImage& a, const x11test::RgbImage& b) const;
-  ::testing::AssertionResult DrawingMatches(const x11test::RgbImage& shot, const x11test::RgbImage& expected,
+  tk::TBitmap WaitForPicture(const std::function<bool(const tk::TBitmap&)>& condition, bool& met,
+                             std::chrono::milliseconds timeout = 10s);
+  bool SameDrawing(const tk::TBitmap& a, const tk::TBitmap& b) const;
+  ::testing::AssertionResult DrawingMatches(const tk::TBitmap& shot, const tk::TBitmap& expected,
                                             std::string_view name) const;
   // The display panel's one-pixel sunken frame, and the drawing window exactly inside it.
-  void ExpectFramedDisplay(const x11test::RgbImage& shot, std::string_view name);
+  void ExpectFramedDisplay(const tk::TBitmap& shot, std::string_view name);
 
-  tk::TRect Drawing() const { return DrawingRect(FClient); }
-  static const ToolbarPictures& Pictures();
+  tk::TRect Drawing() const { return harness::ViewerDesign().Drawing(FClient); }
+  static const harness::ToolbarPictures& Pictures();
 
   x11test::TestDisplay FDisplay;
-  std::unique_ptr<ViewerSession> FViewer;
+  std::unique_ptr<harness::Session> FViewer;
   Scene FScene = Scene::kMap;
-  x11test::RgbImage FStart;
+  tk::TBitmap FStart;
   tk::TSize FClient;
 };
 

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: MIT
 // The toolbar of the real viewer under the real pointer, judged from what the screen shows and
 // from the frames drawn into the display.
+// GoogleTest before Xlib: X.h defines macros (None, Bool) that clash with its names.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdlib>
 
+#include "support/x11test/DamageCounter.h"
+#include "support/x11test/ImageCompare.h"
+#include "support/x11test/PointerInput.h"
 #include "tests/e2e/ViewerTest.h"
-#include "tests/support/x11/DamageCounter.h"
-#include "tests/support/x11/ImageCompare.h"
-#include "tests/support/x11/PointerInput.h"
 
 namespace e2e {
 namespace {
@@ -35,7 +38,7 @@ class ViewerToolbarTest : public ViewerTest {
 };
 
 TEST_F(ViewerToolbarTest, EachButtonLightsAloneUnderThePointerAndHoveringDrawsNothing) {
-  for (const std::string& button : kButtons) {
+  for (const std::string& button : Pictures().Buttons()) {
     SCOPED_TRACE(button);
     ASSERT_NO_FATAL_FAILURE(HoverButton(button));
   }
@@ -66,7 +69,7 @@ TEST_F(ViewerToolbarTest, MovingOntoANeighbourNeverShowsTwoButtonsLit) {
     bool reached = false;
     for (int i = 1; i <= steps; ++i) {
       FViewer->MovePointer({a.X + (b.X - a.X) * i / steps, a.Y + (b.Y - a.Y) * i / steps});
-      const x11test::RgbImage shot = FViewer->Capture();
+      const tk::TBitmap shot = FViewer->Capture();
       const auto lit = Pictures().LitButton(shot);
       ASSERT_TRUE(lit && (*lit == from || *lit == to || lit->empty()))
           << "step " << i << ": " << Pictures().Shows(shot, to, "step").message();
@@ -74,17 +77,16 @@ TEST_F(ViewerToolbarTest, MovingOntoANeighbourNeverShowsTwoButtonsLit) {
       ASSERT_FALSE(reached && *lit == from) << "step " << i << ": " << from << " lit again";
     }
     bool lit = false;
-    const x11test::RgbImage shot =
-        WaitForPicture([&](const auto& s) { return Pictures().LitButton(s) == to; }, lit, 5s);
+    const tk::TBitmap shot = WaitForPicture([&](const auto& s) { return Pictures().LitButton(s) == to; }, lit, 5s);
     EXPECT_TRUE(lit) << to << " did not light: " << Pictures().Shows(shot, to, "reached").message();
   }
 }
 
 TEST_F(ViewerToolbarTest, HoldingPlusMakesTheMapLargerAndReleasingStopsIt) {
-  const tk::TRect before = MapBounds(FStart, Drawing());
+  const tk::TRect before = harness::MapBounds(FStart, Drawing());
   ASSERT_NO_FATAL_FAILURE(Hold("Image3CenterTop", 300ms));
-  const x11test::RgbImage released = FViewer->Capture();
-  const tk::TRect after = MapBounds(released, Drawing());
+  const tk::TBitmap released = FViewer->Capture();
+  const tk::TRect after = harness::MapBounds(released, Drawing());
   EXPECT_GT(after.Height(), before.Height());
   EXPECT_EQ(after.Union(before), after) << "the map grows about the middle of the display";
   if (HasFailure()) x11test::SaveFailureImages("zoomed", released, &FStart);
@@ -104,7 +106,7 @@ TEST_F(ViewerToolbarTest, DraggingOffAHeldButtonStopsTheRepeatsAndComingBackDoes
   ASSERT_TRUE(turning) << "holding the anticlockwise button turned nothing";
 
   ASSERT_NO_FATAL_FAILURE(Sync());  // drags the pointer off and about, the button still held
-  const x11test::RgbImage off = FViewer->Capture();
+  const tk::TBitmap off = FViewer->Capture();
   FFrames->Reset();
   QuietPeriod();
   EXPECT_EQ(FFrames->Count(), 0) << "frames drawn after dragging off";
@@ -112,7 +114,7 @@ TEST_F(ViewerToolbarTest, DraggingOffAHeldButtonStopsTheRepeatsAndComingBackDoes
   // Back onto it, still held: it lights, and that is all.
   FViewer->MovePointer(Pictures().Centre(anticlockwise, FClient.Width));
   bool lit = false;
-  const x11test::RgbImage back =
+  const tk::TBitmap back =
       WaitForPicture([&](const auto& s) { return Pictures().LitButton(s) == anticlockwise; }, lit, 5s);
   EXPECT_TRUE(lit) << Pictures().Shows(back, anticlockwise, "back").message();
   QuietPeriod();
@@ -131,7 +133,7 @@ TEST_F(ViewerToolbarTest, ResetBringsBackTheFirstFrameAndADoubleClickActsOnce) {
     HoverButton("Image2Center");
     Click(clicks);
     bool back = false;
-    const x11test::RgbImage shot = WaitForPicture([&](const auto& s) { return SameDrawing(s, FStart); }, back);
+    const tk::TBitmap shot = WaitForPicture([&](const auto& s) { return SameDrawing(s, FStart); }, back);
     EXPECT_TRUE(back) << DrawingMatches(shot, FStart, "reset-" + std::to_string(clicks)).message();
     Sync();
     return FFrames->Count();
@@ -166,7 +168,7 @@ TEST_F(ViewerToolbarTest, NothingChangesWhileThePointerIsOffTheButtons) {
     x11test::PressButton(FDisplay);
     FViewer->MovePointer({spot.X + 2, spot.Y + 2});
     QuietPeriod();
-    const x11test::RgbImage held = FViewer->Capture();
+    const tk::TBitmap held = FViewer->Capture();
     x11test::ReleaseButton(FDisplay);
     EXPECT_TRUE(Pictures().Shows(held, "", "held"));
     EXPECT_TRUE(DrawingMatches(held, FStart, "held"));
@@ -174,7 +176,7 @@ TEST_F(ViewerToolbarTest, NothingChangesWhileThePointerIsOffTheButtons) {
   ASSERT_NO_FATAL_FAILURE(Sync());
   QuietPeriod();
   EXPECT_EQ(FFrames->Count(), 0);
-  const x11test::RgbImage shot = FViewer->Capture();
+  const tk::TBitmap shot = FViewer->Capture();
   EXPECT_TRUE(DrawingMatches(shot, FStart, "off-buttons"));
   EXPECT_TRUE(Pictures().Shows(shot, "", "off-buttons"));
 }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The real viewer's window: its title, its layout at the design size and at the size limits,
 // and closing it.
+#include "support/x11test/ImageCompare.h"
+#include "support/x11test/WindowQueries.h"
 #include "tests/e2e/ViewerTest.h"
-#include "tests/support/x11/ImageCompare.h"
-#include "tests/support/x11/WindowQueries.h"
 
 namespace e2e {
 namespace {
@@ -12,7 +12,7 @@ class ViewerWindowTest : public ViewerTest {};
 
 TEST_F(ViewerWindowTest, OpensWithTheToolbarAboveTheFramedMapAndClosesWithExitCodeZero) {
   ASSERT_NO_FATAL_FAILURE(Start(RELIEF3D));
-  EXPECT_EQ(x11test::WindowName(FDisplay, FViewer->MainWindow()), kViewerTitle);
+  EXPECT_EQ(x11test::WindowName(FDisplay, FViewer->MainWindow()), "Релефна карта на България");
   // 400 x 400 outside, less the frame.
   EXPECT_EQ(FClient, (tk::TSize{392, 373}));
 
@@ -23,7 +23,7 @@ TEST_F(ViewerWindowTest, OpensWithTheToolbarAboveTheFramedMapAndClosesWithExitCo
   ExpectFramedDisplay(FStart, "start");
 
   // The map, drawn well inside the drawing (at the start view it is cut only at the right).
-  const tk::TRect map = MapBounds(FStart, Drawing());
+  const tk::TRect map = harness::MapBounds(FStart, Drawing());
   EXPECT_GT(map.Width() * map.Height(), Drawing().Width() * Drawing().Height() / 2) << "hardly any map drawn";
   EXPECT_GT(map.Top, Drawing().Top) << "the start view shows the whole map from north to south";
   EXPECT_LT(map.Bottom, Drawing().Bottom);
@@ -40,8 +40,8 @@ TEST_F(ViewerWindowTest, ResizedBeyondItsLimitsItStopsAtThemWithThePadsOnTheRigh
   const tk::TSize limits{800 - 8, 600 - 27};
   EXPECT_TRUE(x11test::WaitUntil([&] { return FViewer->ClientSize() == limits; }, 5s));
   bool settled = false;
-  const x11test::RgbImage shot = CaptureComplete(settled);
-  FClient = {shot.Width, shot.Height};
+  const tk::TBitmap shot = CaptureComplete(settled);
+  FClient = {shot.Width(), shot.Height()};
   EXPECT_EQ(FClient, limits);
   EXPECT_TRUE(settled) << "the toolbar, the frame and the map did not all show at the new size";
 

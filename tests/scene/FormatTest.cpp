@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 
+#include "scene/SceneFormat.h"
 #include "tests/scene/AllocationProbe.h"
 #include "tests/scene/SceneFixtures.h"
 #include "tests/scene/SceneRun.h"
@@ -58,7 +59,7 @@ const FormatCase kCases[] = {
      [] {
        return blob::WriteScene({{}, {{"a", 1, 0, {}}, {"b", 1, 0, {}}}, false});
      },
-     "ReadInt",
+     kReadIntFailed,
      {"a", "b"},
      kWholeBlob},
     {"NegativeCountsMeanNone",
@@ -70,30 +71,30 @@ const FormatCase kCases[] = {
          w.Int(0), w.Int(1);                             // shape: no style, one part
          w.Int(0x40), w.String("NAM"), w.Int(-5);        // part style: attribute block of -5 pairs
          w.Int(-4);                                      // vertices
-         w.String("--END--");
+         w.String(kTerminator);
        });
      },
      "",
      {"neg"},
      kWholeBlob},
     {"NegativeTriangleCountMeansNone",
-     [] { return Written([](BlobWriter& w) { w.Int(1), w.Int(4), w.Int(-2), w.String("--END--"); }); },
+     [] { return Written([](BlobWriter& w) { w.Int(1), w.Int(4), w.Int(-2), w.String(kTerminator); }); },
      "",
      {},
      kWholeBlob},
     {"HugeTriangleCountFailsAtTheDataEnd",
      [] { return Hex("01 00 00 00 04 00 00 00 FF FF FF 7F 00 00 00"); },
-     "Float",
+     kReadFloatFailed,
      {},
      15},
     {"HugeObjectCountFailsAtTheDataEnd",
      [] { return Written([](BlobWriter& w) { w.Int(kMaxCount), w.Int(4), w.Int(0), w.Int(4), w.Int(0); }); },
-     "ReadInt",
+     kReadIntFailed,
      {},
      kWholeBlob},
     {"HugeShapeCountFailsAtTheDataEnd",
      [] { return Written([](BlobWriter& w) { w.Int(0), w.String("L"), w.Int(1), w.Int(0), w.Int(kMaxCount); }); },
-     "ReadInt",
+     kReadIntFailed,
      {},
      kWholeBlob},
     {"HugePairCountFailsAtTheDataEnd",
@@ -103,7 +104,7 @@ const FormatCase kCases[] = {
          w.Int(0x40), w.String("NAM"), w.Int(kMaxCount), w.String("k"), w.String("v");
        });
      },
-     "ReadInt",
+     kReadIntFailed,
      {},
      kWholeBlob},
     {"HugeVertexCountFailsAtTheDataEnd",
@@ -113,12 +114,12 @@ const FormatCase kCases[] = {
          w.Int(0), w.Int(1), w.Int(0), w.Int(kMaxCount), w.Float(1), w.Float(2);
        });
      },
-     "Float",
+     kReadFloatFailed,
      {},
      kWholeBlob},
     {"HugeStringLengthFailsAsString",
      [] { return Written([](BlobWriter& w) { w.Int(0), w.Int(kMaxCount), w.Raw("--END--"); }); },
-     "ReadString",
+     kReadStringFailed,
      {},
      kWholeBlob},
 };

@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "scene/SceneFormat.h"
 #include "tests/scene/SceneFixtures.h"
 #include "tools/relief-inspect/Inspect.h"
 
@@ -73,7 +74,7 @@ TEST(Inspect, DamagedBlobPrintsOnlyTheErrorAndFails) {
   std::ostringstream out, err;
   EXPECT_EQ(Inspect(bytes, out, err), 1);
   EXPECT_EQ(out.str(), "");
-  EXPECT_EQ(err.str(), "error: ReadString\n");
+  EXPECT_EQ(err.str(), std::string("error: ") + kReadStringFailed + "\n");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "scene/CompileScene.h"
+#include "scene/SceneFormat.h"
 #include "tests/scene/SceneFixtures.h"
 #include "tests/scene/SceneRun.h"
 
@@ -157,7 +158,7 @@ TEST(LoaderSequence, FailureInsideALayerEndsItsPrimitiveAndListAndDeletesBoth) {
   bytes.resize(bytes.size() - 2);  // inside the last float
   const SceneRun run(bytes);
 
-  EXPECT_EQ(run.Error, "Float");
+  EXPECT_EQ(run.Error, kReadFloatFailed);
   EXPECT_EQ(run.Layers.Count(), 0u);
   EXPECT_EQ(run.CurrentLayer, nullptr);
   EXPECT_THAT(run.Calls(6), ElementsAre("glGenLists(1) -> 1", "glNewList(1, GL_COMPILE)", "glDisable(GL_LINE_STIPPLE)",
@@ -168,7 +169,7 @@ TEST(LoaderSequence, FailureInsideALayerEndsItsPrimitiveAndListAndDeletesBoth) {
 TEST(LoaderSequence, FailureInsideTheTerrainStillClosesItsList) {
   std::vector<std::uint8_t> bytes = Hex("01 00 00 00 04 00 00 00 01 00 00 00 00 00 80 3F");
   const SceneRun run(bytes);
-  EXPECT_EQ(run.Error, "Float");
+  EXPECT_EQ(run.Error, kReadFloatFailed);
   EXPECT_THAT(run.Calls(3), ElementsAre("glBegin(GL_TRIANGLES)", "glEnd()", "glEndList()"));
 }
 

@@ -15,7 +15,9 @@ namespace {
 
 enum class Op { Int, Float, String };
 
-// One read and what it gives: the value as text, or "!" and the exception's message.
+// One read and what it gives: the value as text, or "!" and the exception's message. The
+// messages are written out here, not taken from scene/SceneFormat.h: this is the test that
+// holds those constants to their exact texts.
 struct Step {
   Op Read;
   std::string Expect;

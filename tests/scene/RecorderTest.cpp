@@ -7,8 +7,8 @@
 
 #include <GL/glu.h>
 
-#include "tests/support/glrecorder/BalanceChecker.h"
-#include "tests/support/glrecorder/Recorder.h"
+#include "support/glrecorder/BalanceChecker.h"
+#include "support/glrecorder/Recorder.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "scene/Layer.h"
-#include "tests/support/glrecorder/Recorder.h"
+#include "support/glrecorder/Recorder.h"
 
 // The terrain's list name in these runs: far from the 1, 2, ... that glGenLists hands the layers.
 inline constexpr GLuint kTerrainList = 100;

@@ -5,9 +5,10 @@
 
 #include <set>
 
+#include "scene/SceneFormat.h"
+#include "support/glrecorder/BalanceChecker.h"
 #include "tests/scene/SceneFixtures.h"
 #include "tests/scene/SceneRun.h"
-#include "tests/support/glrecorder/BalanceChecker.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ struct Fixture {
                  {PartOf(StyleOf(0x72, kRed, {"NAM", {{"NAM", "A1"}}}), {{7, 8, 9}}), PartOf(StyleOf(0x40, 0, named))}),
          ShapeOf(StyleOf(0x34, kGreen), {PartOf(StyleOf(0), {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}})})}});
     LayerEnds.push_back(w.Bytes().size());
-    w.String(blob::kTerminator);
+    w.String(kTerminator);
     Fields = w.Fields();
     Bytes = w.Take();
   }
@@ -52,9 +53,9 @@ struct Fixture {
     for (const Field& f : Fields) {
       if (f.End <= cut) continue;
       switch (f.What) {
-        case Field::Kind::Int: return "ReadInt";
-        case Field::Kind::Float: return "Float";
-        case Field::Kind::String: return cut < f.Begin + 4 ? "ReadInt" : "ReadString";
+        case Field::Kind::Int: return kReadIntFailed;
+        case Field::Kind::Float: return kReadFloatFailed;
+        case Field::Kind::String: return cut < f.Begin + 4 ? kReadIntFailed : kReadStringFailed;
         case Field::Kind::Raw: return "?";
       }
     }

@@ -144,6 +144,21 @@ TEST(ApplicationLifetimeTest, EachApplicationIsTheGlobalWhileItLivesAndTearsDown
   EXPECT_EQ(tk::Application, program);
 }
 
+TEST(ApplicationLifetimeTest, ThePlatformBackendIsToldTheProgramNameNotTheTitle) {
+  const std::string executable = std::filesystem::read_symlink("/proc/self/exe").filename().string();
+  struct Case {
+    const char* ProgramName;  // null: the default
+    std::string Expected;
+  };
+  for (const Case& c : {Case{nullptr, executable}, Case{"relief3d", "relief3d"}}) {
+    tk::TApplication app;
+    app.SetTitle("Релеф");
+    if (c.ProgramName) app.SetProgramName(c.ProgramName);
+    app.Initialize();
+    EXPECT_EQ(dynamic_cast<tk::THeadlessBackend&>(app.Backend()).ProgramName(), c.Expected);
+  }
+}
+
 TEST(ApplicationLifetimeTest, BackendIsNeededBeforeWindowsAndShownExceptionsFallBackToStandardError) {
   tk::TApplication app;
   EXPECT_THROW(app.Backend(), tk::Exception);

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
-// Decoding 24-bit BMP files, and refusing everything else without reading past the bytes given.
+// Decoding 24-bit BMP files, and refusing everything else without reading past the bytes given;
+// encoding a bitmap as the same kind of file.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <functional>
+#include <string>
 
 #include "toolkit/Bitmap.h"
 #include "toolkit/Exception.h"
@@ -64,6 +66,53 @@ TEST(BmpTest, DecodesBothRowOrdersWithPaddedRows) {
       }
     }
   }
+}
+
+tk::TBitmap PatternBitmap(int width, int height) {
+  tk::TBitmap picture(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) picture.SetPixel(x, y, Pattern(x, y));
+  }
+  return picture;
+}
+
+std::uint32_t Field32(const Bytes& b, std::size_t at) {
+  return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
+}
+
+// Every width from no padding to three bytes of it.
+TEST(BmpTest, EncodesWhatItDecodesForEveryRowPadding) {
+  for (int width : {1, 2, 3, 4, 5}) {
+    SCOPED_TRACE("width " + std::to_string(width));
+    const tk::TBitmap picture = PatternBitmap(width, 3);
+    const Bytes file = picture.ToBmp();
+    const std::size_t rowBytes = (width * 3 + 3) / 4 * 4;
+    EXPECT_EQ(file.size(), 54 + rowBytes * 3);
+    EXPECT_EQ(Field32(file, 2), file.size());
+    EXPECT_TRUE(tk::TBitmap::FromBmp(file, "p.bmp") == picture);
+    for (int row = 0; row < 3; ++row) {
+      for (std::size_t pad = 54 + row * rowBytes + width * 3; pad < 54 + (row + 1) * rowBytes; ++pad) {
+        EXPECT_EQ(file[pad], 0) << "padding of row " << row;
+      }
+    }
+  }
+}
+
+TEST(BmpTest, EncodesUncompressedBottomUpBgr) {
+  const Bytes file = PatternBitmap(2, 2).ToBmp();
+  EXPECT_EQ(file[0], 'B');
+  EXPECT_EQ(file[1], 'M');
+  EXPECT_EQ(Field32(file, 10), 54u);                           // pixels right after the headers
+  EXPECT_EQ(Field32(file, 14), 40u);                           // BITMAPINFOHEADER
+  EXPECT_EQ(static_cast<std::int32_t>(Field32(file, 22)), 2);  // positive height: bottom-up
+  EXPECT_EQ(file[26] | file[27] << 8, 1);                      // planes
+  EXPECT_EQ(file[28] | file[29] << 8, 24);
+  EXPECT_EQ(Field32(file, 30), 0u);  // BI_RGB
+  // The first pixel stored is the bottom-left one, blue first.
+  const tk::TColor bottomLeft = Pattern(0, 1);
+  EXPECT_EQ(file[54], bottomLeft & 0xFF);
+  EXPECT_EQ(file[55], (bottomLeft >> 8) & 0xFF);
+  EXPECT_EQ(file[56], (bottomLeft >> 16) & 0xFF);
 }
 
 TEST(BmpTest, RefusesWhatItCannotReadAndNamesThePicture) {

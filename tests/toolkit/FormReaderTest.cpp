@@ -2,8 +2,8 @@
 // The form reader: a description builds, binds and lays out a form; every error names its line.
 #include "ToolkitTest.h"
 #include "toolkit/FormClass.h"
-#include "toolkit/FormParser.h"
-#include "toolkit/FormReader.h"
+#include "toolkit/internal/FormParser.h"
+#include "toolkit/internal/FormReader.h"
 
 namespace toolkit_test {
 namespace {

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The repeating timer on the fake clock: ticks fall due one interval apart, and those that fall
 // due while the loop is busy make a single tick.
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "ToolkitTest.h"
 #include "toolkit/Timer.h"
 
@@ -99,6 +103,54 @@ TEST_F(TimerTest, HandlerMayDestroyItsTimer) {
   Timer.SetEnabled(true);
   RunFor(40, 10);  // must not touch the deleted timer
   EXPECT_EQ(TickTimes.size(), 1u);
+}
+
+TEST_F(TimerTest, AHandlerMayDestroyOrRestartAnotherTimerDueInTheSameRound) {
+  Timer.SetEnabled(true);
+  auto* victim = new tk::TTimer(nullptr);
+  victim->SetInterval(30);  // due with Timer, after it
+  tk::TTimer restarted(nullptr);
+  restarted.SetInterval(30);
+  struct Handler {
+    tk::TTimer* Victim;
+    tk::TTimer* Restarted;
+    std::vector<std::string> Ticks;
+    void First(tk::TObject*) {
+      Ticks.push_back("first");
+      if (!Victim) return;
+      delete Victim;
+      Victim = nullptr;
+      Restarted->SetEnabled(false);
+      Restarted->SetEnabled(true);  // due one interval from now, not now
+    }
+    void Other(tk::TObject*) { Ticks.push_back("other"); }
+  } handler{victim, &restarted, {}};
+  Timer.OnTimer = tk::TNotifyEvent(&handler, &Handler::First);
+  victim->OnTimer = tk::TNotifyEvent(&handler, &Handler::Other);
+  restarted.OnTimer = tk::TNotifyEvent(&handler, &Handler::Other);
+  Screen.Advance(30);
+  App.ProcessMessages();
+  EXPECT_EQ(handler.Ticks, std::vector<std::string>{"first"});
+  Screen.Advance(29);
+  App.ProcessMessages();
+  EXPECT_EQ(handler.Ticks.size(), 1u);
+  Screen.Advance(1);  // 60: both due again
+  App.ProcessMessages();
+  EXPECT_EQ(handler.Ticks, (std::vector<std::string>{"first", "first", "other"}));
+}
+
+TEST(TimerLifetimeTest, ATimerMayOutliveItsApplication) {
+  std::unique_ptr<tk::TTimer> timer;
+  {
+    tk::TApplication app;
+    tk::InstallHeadlessBackend(app);
+    timer = std::make_unique<tk::TTimer>(nullptr);
+  }
+  // Nothing left to tell: none of these may reach the application that is gone.
+  timer->SetEnabled(false);
+  timer->SetEnabled(true);
+  timer->SetInterval(10);
+  timer.reset();
 }
 
 TEST_F(TimerTest, RunSleepsUntilTheNearestTimer) {

@@ -3,12 +3,12 @@
 
 #include <X11/Xlib.h>
 
-#include "tests/support/x11/WindowQueries.h"
+#include "support/x11test/WindowQueries.h"
 
 namespace tk {
 
 void BackendTest::SetUp() {
-  FBackend = std::make_unique<TX11Backend>();
+  FBackend = std::make_unique<TX11Backend>("relief3d");  // the product's name: its window class
   FDisplay = std::make_unique<x11test::TestDisplay>();
   RecordedInputs().clear();
 }

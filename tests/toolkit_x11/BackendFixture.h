@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-#include "tests/support/x11/TestDisplay.h"
+#include "support/x11test/TestDisplay.h"
 #include "tests/toolkit_x11/RecordedInput.h"
 #include "toolkit/x11/X11Backend.h"
 

@@ -7,12 +7,12 @@
 
 #include <algorithm>
 
-#include "tests/support/x11/ImageCompare.h"
-#include "tests/support/x11/PointerInput.h"
-#include "tests/support/x11/Screenshot.h"
-#include "tests/support/x11/WindowQueries.h"
+#include "app/PixelFormatRequest.h"
+#include "support/x11test/ImageCompare.h"
+#include "support/x11test/PointerInput.h"
+#include "support/x11test/Screenshot.h"
+#include "support/x11test/WindowQueries.h"
 #include "tests/toolkit_x11/BackendFixture.h"
-#include "tests/toolkit_x11/ViewerPixelFormat.h"
 #include "toolkit/GLContext.h"
 #include "toolkit/x11/X11Errors.h"
 

@@ -5,13 +5,13 @@
 #include <functional>
 #include <string>
 
-#include "tests/support/x11/ChildProcess.h"
-#include "tests/support/x11/ImageCompare.h"
-#include "tests/support/x11/PointerInput.h"
-#include "tests/support/x11/Screenshot.h"
-#include "tests/support/x11/TestDisplay.h"
-#include "tests/support/x11/WindowMessages.h"
-#include "tests/support/x11/WindowQueries.h"
+#include "support/x11test/ChildProcess.h"
+#include "support/x11test/ImageCompare.h"
+#include "support/x11test/PointerInput.h"
+#include "support/x11test/Screenshot.h"
+#include "support/x11test/TestDisplay.h"
+#include "support/x11test/WindowMessages.h"
+#include "support/x11test/WindowQueries.h"
 #include "tests/toolkit_x11/CaseName.h"
 #include "toolkit/x11/MessageIcon.h"
 
@@ -19,13 +19,13 @@ namespace tk {
 namespace {
 
 using namespace std::chrono_literals;
-using x11test::RgbImage;
+using tk::TBitmap;
 
 // The bounding box of the pixels of `colour` (within `tolerance`), empty when there are none.
-TRect FindColour(const RgbImage& image, std::uint32_t colour, int tolerance) {
+TRect FindColour(const TBitmap& image, std::uint32_t colour, int tolerance) {
   TRect box;
-  for (int y = 0; y < image.Height; ++y) {
-    for (int x = 0; x < image.Width; ++x) {
+  for (int y = 0; y < image.Height(); ++y) {
+    for (int x = 0; x < image.Width(); ++x) {
       if (x11test::CompareRegionToColour(image, TRect::FromBounds(x, y, 1, 1), colour, tolerance).Mismatches == 0)
         box = box.Union(TRect::FromBounds(x, y, 1, 1));
     }
@@ -33,10 +33,10 @@ TRect FindColour(const RgbImage& image, std::uint32_t colour, int tolerance) {
   return box;
 }
 
-int CountDark(const RgbImage& image, const TRect& area) {
+int CountDark(const TBitmap& image, const TRect& area) {
   int dark = 0;
-  for (int y = std::max(0, area.Top); y < std::min(image.Height, area.Bottom); ++y) {
-    for (int x = std::max(0, area.Left); x < std::min(image.Width, area.Right); ++x) {
+  for (int y = std::max(0, area.Top); y < std::min(image.Height(), area.Bottom); ++y) {
+    for (int x = std::max(0, area.Left); x < std::min(image.Width(), area.Right); ++x) {
       const std::uint32_t c = image.Pixel(x, y);
       if (((c >> 16) & 0xFF) < 0x60 && ((c >> 8) & 0xFF) < 0x60 && (c & 0xFF) < 0x60) ++dark;
     }
@@ -47,7 +47,7 @@ int CountDark(const RgbImage& image, const TRect& area) {
 struct TShownBox {
   std::unique_ptr<x11test::ChildProcess> Process;
   Window Xid = None;
-  RgbImage Shot;
+  TBitmap Shot;
 };
 
 class MessageBoxTest : public ::testing::Test {
@@ -105,7 +105,7 @@ TEST_F(MessageBoxTest, ShowsAStopIconTheTextAndAnOkButtonCentredOnTheScreen) {
 
 struct TCloseCase {
   const char* Name;
-  std::function<void(x11test::TestDisplay&, Window, const RgbImage&)> Close;
+  std::function<void(x11test::TestDisplay&, Window, const TBitmap&)> Close;
 };
 
 class MessageBoxCloseTest : public MessageBoxTest, public ::testing::WithParamInterface<TCloseCase> {};
@@ -119,7 +119,7 @@ TEST_P(MessageBoxCloseTest, Closes) {
   EXPECT_EQ(box.Process->Output(), "closed\n");
 }
 
-void ClickOk(x11test::TestDisplay& display, Window box, const RgbImage& shot) {
+void ClickOk(x11test::TestDisplay& display, Window box, const TBitmap& shot) {
   const TRect button = FindColour(shot, 0x0078D7, 0);
   ASSERT_FALSE(button.IsEmpty());
   x11test::MovePointer(display, 0, 0);
@@ -127,11 +127,11 @@ void ClickOk(x11test::TestDisplay& display, Window box, const RgbImage& shot) {
 }
 
 const TCloseCase kCloseCases[] = {
-    {"enter", [](auto& d, Window w, const RgbImage&) { x11test::SendKey(d, w, XK_Return); }},
-    {"escape", [](auto& d, Window w, const RgbImage&) { x11test::SendKey(d, w, XK_Escape); }},
+    {"enter", [](auto& d, Window w, const TBitmap&) { x11test::SendKey(d, w, XK_Return); }},
+    {"escape", [](auto& d, Window w, const TBitmap&) { x11test::SendKey(d, w, XK_Escape); }},
     {"click", ClickOk},
-    {"closebutton", [](auto& d, Window w, const RgbImage&) { x11test::SendCloseRequest(d, w); }},
-    {"empty-text", [](auto& d, Window w, const RgbImage&) { x11test::SendKey(d, w, XK_Return); }},
+    {"closebutton", [](auto& d, Window w, const TBitmap&) { x11test::SendCloseRequest(d, w); }},
+    {"empty-text", [](auto& d, Window w, const TBitmap&) { x11test::SendKey(d, w, XK_Return); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Ways, MessageBoxCloseTest, ::testing::ValuesIn(kCloseCases), TCaseName());

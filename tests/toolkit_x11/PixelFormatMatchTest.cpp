@@ -5,8 +5,8 @@
 
 #include <vector>
 
+#include "app/PixelFormatRequest.h"
 #include "tests/toolkit_x11/CaseName.h"
-#include "tests/toolkit_x11/ViewerPixelFormat.h"
 
 namespace tk {
 namespace {

@@ -7,22 +7,20 @@
 
 #include <filesystem>
 
-#include "tests/support/x11/ChildProcess.h"
-#include "tests/support/x11/ImageCompare.h"
+#include "support/x11test/ChildProcess.h"
+#include "support/x11test/ImageCompare.h"
 
 namespace x11test {
 namespace {
 
 using namespace std::chrono_literals;
 
-RgbImage Solid(int width, int height, std::uint32_t colour) {
-  return {width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, colour)};
-}
+tk::TBitmap Solid(int width, int height, std::uint32_t colour) { return tk::TBitmap(width, height, colour); }
 
 TEST(ImageCompareTest, CountsPixelsBeyondTheTolerance) {
-  RgbImage image = Solid(4, 3, 0x808080);
-  image.Pixels[1 * 4 + 2] = 0x808088;  // 8 off in blue
-  image.Pixels[2 * 4 + 3] = 0x708080;  // 16 off in red
+  tk::TBitmap image = Solid(4, 3, 0x808080);
+  image.SetPixel(2, 1, 0x808088);  // 8 off in blue
+  image.SetPixel(3, 2, 0x708080);  // 16 off in red
   const RegionDifference loose = CompareRegionToColour(image, {0, 0, 4, 3}, 0x808080, 8);
   EXPECT_EQ(loose.Mismatches, 1);
   EXPECT_EQ(loose.MaxDelta, 16);
@@ -34,16 +32,16 @@ TEST(ImageCompareTest, CountsPixelsBeyondTheTolerance) {
 }
 
 TEST(ImageCompareTest, ARegionPastEitherImageMismatches) {
-  const RgbImage small = Solid(2, 2, 0x123456);
-  const RgbImage large = Solid(4, 4, 0x123456);
+  const tk::TBitmap small = Solid(2, 2, 0x123456);
+  const tk::TBitmap large = Solid(4, 4, 0x123456);
   EXPECT_EQ(CompareRegionToColour(small, {0, 0, 3, 2}, 0x123456, 0).Mismatches, 2);
   EXPECT_EQ(CompareRegion(large, small, {0, 0, 4, 4}, 0).Mismatches, 12);
   EXPECT_EQ(CompareRegion(small, large, {-1, 0, 2, 2}, 0).Mismatches, 2);
 }
 
 TEST(ImageCompareTest, AFailureSavesTheImagesAndNamesThem) {
-  const RgbImage actual = Solid(3, 3, 0x000000);
-  const RgbImage expected = Solid(3, 3, 0xFFFFFF);
+  const tk::TBitmap actual = Solid(3, 3, 0x000000);
+  const tk::TBitmap expected = Solid(3, 3, 0xFFFFFF);
   const auto result = RegionMatches(actual, expected, {0, 0, 3, 3}, 0, "sample");
   ASSERT_FALSE(result);
   const std::string message = result.message();

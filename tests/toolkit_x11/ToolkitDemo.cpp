@@ -8,7 +8,7 @@
 
 #include <cstdio>
 
-#include "tests/toolkit_x11/ViewerPixelFormat.h"
+#include "app/PixelFormatRequest.h"
 #include "toolkit/Application.h"
 #include "toolkit/Form.h"
 #include "toolkit/GLContext.h"
@@ -78,7 +78,7 @@ TDemoForm::TDemoForm(tk::TComponent* owner) : tk::TForm(owner) {
   FGLPanel->SetBevelOuter(tk::bvNone);
   FGLPanel->SetAlign(tk::alClient);
 
-  const tk::TPixelFormatDescriptor request = tk::ViewerPixelFormat();
+  const tk::TPixelFormatDescriptor request = ViewerPixelFormat();
   FDC = tk::GetDC(*FGLPanel);
   tk::SetPixelFormat(FDC, tk::ChoosePixelFormat(FDC, request), request);
   FRC = tk::CreateContext(FDC);

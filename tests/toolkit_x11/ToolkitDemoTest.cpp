@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "tests/support/x11/ChildProcess.h"
-#include "tests/support/x11/ImageCompare.h"
-#include "tests/support/x11/PointerInput.h"
-#include "tests/support/x11/Screenshot.h"
-#include "tests/support/x11/TestDisplay.h"
-#include "tests/support/x11/WindowMessages.h"
-#include "tests/support/x11/WindowQueries.h"
+#include "support/x11test/ChildProcess.h"
+#include "support/x11test/ImageCompare.h"
+#include "support/x11test/PointerInput.h"
+#include "support/x11test/Screenshot.h"
+#include "support/x11test/TestDisplay.h"
+#include "support/x11test/WindowMessages.h"
+#include "support/x11test/WindowQueries.h"
 #include "toolkit/Form.h"
 
 namespace tk {
@@ -47,7 +47,7 @@ TEST(ToolkitDemoTest, AFormWithPicturesAndAGLPanelWorksUnderTheRealPointer) {
   EXPECT_EQ(g->Y, (display.ScreenHeight() - 240 - kFrameHeight) / 2 + kFrameHeight - kFrameWidth / 2);
 
   // The pictures stack in creation order; the GL panel shows its clear colour.
-  x11test::RgbImage shot;
+  tk::TBitmap shot;
   x11test::WaitUntil(
       [&] {
         shot = x11test::CaptureWindow(display, window);

@@ -7,10 +7,10 @@
 
 #include <algorithm>
 
-#include "tests/support/x11/ImageCompare.h"
-#include "tests/support/x11/Screenshot.h"
-#include "tests/support/x11/WindowMessages.h"
-#include "tests/support/x11/WindowQueries.h"
+#include "support/x11test/ImageCompare.h"
+#include "support/x11test/Screenshot.h"
+#include "support/x11test/WindowMessages.h"
+#include "support/x11test/WindowQueries.h"
 #include "tests/toolkit_x11/BackendFixture.h"
 #include "tests/toolkit_x11/CaseName.h"
 #include "toolkit/Bitmap.h"

@@ -54,6 +54,25 @@ TEST_F(X11ErrorsTest, AnUntrappedErrorIsRecordedAndTheProgramGoesOn) {
   EXPECT_NE(error->Text.find("X_MapWindow"), std::string::npos) << error->Text;
 }
 
+TEST(X11ErrorsPrefixTest, AnUntrappedErrorIsWrittenAfterTheProgramNameOfItsDisplay) {
+  struct Case {
+    const char* ProgramName;
+    const char* Start;
+  };
+  for (const Case c : {Case{"relief3d", "relief3d: X error: BadWindow"}, Case{"", "X error: BadWindow"}}) {
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr) << "these tests need an X server in DISPLAY";
+    {
+      TXErrorHandler handler(display, c.ProgramName);
+      ::testing::internal::CaptureStderr();
+      XMapWindow(display, kNoWindow);
+      XSync(display, False);
+      EXPECT_EQ(::testing::internal::GetCapturedStderr().rfind(c.Start, 0), 0u) << c.Start;
+    }
+    XCloseDisplay(display);
+  }
+}
+
 TEST_F(X11ErrorsTest, TheInnermostTrapGetsTheErrorAndAnOuterOneNone) {
   TXErrorTrap outer(FDisplay);
   {

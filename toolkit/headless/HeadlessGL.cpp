@@ -37,7 +37,7 @@ bool THeadlessBackend::SetPixelFormat(TDCHandle dc, int format, const TPixelForm
   const auto it = FDCs.find(dc);
   if (it == FDCs.end() || format != 1) return false;
   TWindow* w = Find(it->second);
-  if (w->PixelFormat) return false;  // as on the original platform: once per window
+  if (w->PixelFormat) return false;  // once per window, as IBackend::SetPixelFormat says
   w->PixelFormat = format;
   return true;
 }

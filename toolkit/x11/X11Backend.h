@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -22,14 +23,18 @@
 #include "toolkit/x11/ServerClock.h"
 #include "toolkit/x11/X11Atoms.h"
 #include "toolkit/x11/X11Errors.h"
+#include "toolkit/x11/X11Keyboard.h"
 #include "toolkit/x11/X11PixelWriter.h"
+#include "toolkit/x11/X11TipWindow.h"
 #include "toolkit/x11/X11Window.h"
 
 namespace tk {
 
 class TX11Backend final : public IBackend {
  public:
-  TX11Backend();  // throws tk::Exception "cannot open display ..." without a display
+  // `programName` is the window class of its top-level windows and the prefix of its messages
+  // on standard error. Throws tk::Exception "cannot open display ..." without a display.
+  explicit TX11Backend(std::string programName);
   ~TX11Backend() override;
 
   TNativeWindow CreateWindow(TNativeWindow parent, const TRect& bounds) override;
@@ -45,6 +50,10 @@ class TX11Backend final : public IBackend {
 
   void GrabPointer(TNativeWindow window) override;
   void UngrabPointer() override;
+
+  void ShowTip(std::string_view utf8, TNativeWindow window, TPoint point) override;
+  void HideTip() override;
+  Window TipXWindow() const { return FTip ? FTip->XWindow() : None; }  // None until first shown
 
   bool WaitEvents(std::optional<std::int64_t> timeoutMs) override;
   std::int64_t NowMs() override;
@@ -83,15 +92,21 @@ class TX11Backend final : public IBackend {
   TGlxContexts& Contexts();
 
   bool Dispatch(XEvent& event);  // whether it reported anything to the core
+  // The keyboard, the focus, the wheel and the pointer leaving: whether it reported anything.
+  bool DispatchHand(TNativeWindow id, XEvent& event);
   void CoalesceMotion(XEvent& event);
   bool DrainQueue();
 
+  std::string FProgramName;
   std::unique_ptr<Display, TDisplayCloser> FDisplay;
   std::unique_ptr<TXErrorHandler> FErrors;
   int FScreen = 0;
   Window FRoot = None;
   TXAtoms FAtoms;
   Cursor FHandCursor = None;
+  Cursor FGrabCursor = None;
+  std::unique_ptr<TX11Keyboard> FKeyboard;
+  std::unique_ptr<TX11TipWindow> FTip;  // made on first use
 
   std::map<TNativeWindow, std::unique_ptr<TX11Window>> FWindows;
   std::unordered_map<Window, TNativeWindow> FByXid;

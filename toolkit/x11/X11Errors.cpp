@@ -2,9 +2,11 @@
 #include "toolkit/x11/X11Errors.h"
 
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace tk {
 
@@ -12,13 +14,18 @@ namespace {
 
 // Everything the process-wide handler needs; Xlib allows only one handler per process.
 struct TErrorState {
+  struct TTrap {
+    Display* Connection;
+    std::optional<TXError>* Error;  // the trap's
+  };
   int Installed = 0;
   XErrorHandler Previous = nullptr;
-  TXErrorTrap* Innermost = nullptr;
+  std::vector<TTrap> Traps;  // the open traps, innermost last
   std::optional<TXError> LastUntrapped;
   // Major opcode -> extension name, per display, asked once at start: the handler itself must
   // not send requests.
   std::map<Display*, std::map<int, std::string>> Extensions;
+  std::map<Display*, std::string> Prefixes;  // what goes before an untrapped error's message
 };
 
 // Never destroyed: a backend may be torn down by an exit-time destructor that runs after this
@@ -67,44 +74,55 @@ std::string Describe(Display* display, const XErrorEvent& e) {
   return std::string(error) + " in " + name + tail;
 }
 
-}  // namespace
-
 int HandleXError(Display* display, XErrorEvent* event) {
+  TErrorState& state = State();
   TXError error{event->error_code, event->request_code, event->minor_code,
                 event->resourceid, event->serial,       Describe(display, *event)};
-  for (TXErrorTrap* trap = State().Innermost; trap; trap = trap->FOuter) {
-    if (trap->FDisplay == display) {
-      if (!trap->FError) trap->FError = std::move(error);
+  for (auto trap = state.Traps.rbegin(); trap != state.Traps.rend(); ++trap) {
+    if (trap->Connection == display) {
+      if (!*trap->Error) *trap->Error = std::move(error);
       return 0;
     }
   }
-  std::fprintf(stderr, "relief3d: X error: %s\n", error.Text.c_str());
-  State().LastUntrapped = std::move(error);
+  const auto prefix = state.Prefixes.find(display);
+  const std::string name = prefix == state.Prefixes.end() || prefix->second.empty() ? "" : prefix->second + ": ";
+  std::fprintf(stderr, "%sX error: %s\n", name.c_str(), error.Text.c_str());
+  state.LastUntrapped = std::move(error);
   return 0;
 }
 
-TXErrorHandler::TXErrorHandler(Display* display) : FDisplay(display) {
+}  // namespace
+
+TXErrorHandler::TXErrorHandler(Display* display, std::string_view programName) : FDisplay(display) {
   TErrorState& state = State();
   state.Extensions[display] = QueryExtensionOpcodes(display);
+  state.Prefixes[display] = std::string(programName);
   if (state.Installed++ == 0) state.Previous = XSetErrorHandler(&HandleXError);
 }
 
 TXErrorHandler::~TXErrorHandler() {
   TErrorState& state = State();
   state.Extensions.erase(FDisplay);
+  state.Prefixes.erase(FDisplay);
   if (--state.Installed == 0) XSetErrorHandler(state.Previous);
 }
 
 std::optional<TXError> TXErrorHandler::LastError() { return State().LastUntrapped; }
 
-TXErrorTrap::TXErrorTrap(Display* display) : FDisplay(display), FOuter(State().Innermost) {
+TXErrorTrap::TXErrorTrap(Display* display) : FDisplay(display) {
   XSync(display, False);
-  State().Innermost = this;
+  State().Traps.push_back({display, &FError});
 }
 
 TXErrorTrap::~TXErrorTrap() {
   XSync(FDisplay, False);
-  State().Innermost = FOuter;
+  auto& traps = State().Traps;
+  for (auto trap = traps.rbegin(); trap != traps.rend(); ++trap) {
+    if (trap->Error == &FError) {
+      traps.erase(std::next(trap).base());
+      break;
+    }
+  }
 }
 
 const std::optional<TXError>& TXErrorTrap::Check() {

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace tk {
 
@@ -22,10 +23,11 @@ struct TXError {
 };
 
 // Installs the handler for the life of the object; restores the previous one afterwards.
-// Errors outside a trap are written to standard error and kept as LastError().
+// Errors outside a trap are written to standard error, after "<programName>: " when a name is
+// given, and kept as LastError().
 class TXErrorHandler {
  public:
-  explicit TXErrorHandler(Display* display);
+  explicit TXErrorHandler(Display* display, std::string_view programName = {});
   ~TXErrorHandler();
   TXErrorHandler(const TXErrorHandler&) = delete;
   TXErrorHandler& operator=(const TXErrorHandler&) = delete;
@@ -50,10 +52,8 @@ class TXErrorTrap {
   const std::optional<TXError>& Check();
 
  private:
-  friend int HandleXError(Display*, XErrorEvent*);
   Display* FDisplay;
-  TXErrorTrap* FOuter;
-  std::optional<TXError> FError;
+  std::optional<TXError> FError;  // where the handler puts the first error
 };
 
 }  // namespace tk

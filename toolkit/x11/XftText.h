@@ -21,7 +21,6 @@ class TXftText {
   TXftText(const TXftText&) = delete;
   TXftText& operator=(const TXftText&) = delete;
 
-  bool HasFont() const { return FFont != nullptr; }
   int Width(std::string_view utf8) const;
   int Ascent() const;
   int LineHeight() const;

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "tools/artgen/BmpFile.h"
+#include "support/png/PngFile.h"
 #include "tools/artgen/Canvas.h"
 #include "tools/artgen/Files.h"
 #include "tools/artgen/Gradient.h"
@@ -17,7 +17,7 @@
 namespace artgen {
 namespace {
 
-using PictureSet = std::map<std::string, RgbImage, std::less<>>;
+using PictureSet = std::map<std::string, tk::TBitmap, std::less<>>;
 
 // Every picture cut from one normal and one lit rendering of the whole toolbar, so that
 // neighbours and twins agree pixel for pixel wherever they meet.
@@ -42,22 +42,22 @@ PictureSet CutPictures() {
 
 void GenerateArtwork(const ArtworkPaths& paths) {
   const PictureSet pictures = CutPictures();
-  for (const auto& [name, image] : pictures) WriteFile(paths.Pictures / (name + ".bmp"), EncodeBmp(image));
+  for (const auto& [name, image] : pictures) WriteFile(paths.Pictures / (name + ".bmp"), image.ToBmp());
 
   for (const int size : IconSizes) {
-    const RgbImage icon = RenderIcon(size);
+    const tk::TBitmap icon = RenderIcon(size);
     const std::string stem = "relief3d-" + std::to_string(size);
-    WriteFile(paths.Icons / (stem + ".bmp"), EncodeBmp(icon));
-    Canvas(icon).WritePng(paths.Icons / (stem + ".png"));
+    WriteFile(paths.Icons / (stem + ".bmp"), icon.ToBmp());
+    WritePng(icon, paths.Icons / (stem + ".png"));
   }
 
   if (!paths.Preview.empty()) {
-    const PictureSource source = [&](std::string_view name) -> const RgbImage& {
+    const PictureSource source = [&](std::string_view name) -> const tk::TBitmap& {
       const auto found = pictures.find(name);
       if (found == pictures.end()) throw std::logic_error("no picture " + std::string(name));
       return found->second;
     };
-    Canvas(PreviewSheet(source)).WritePng(paths.Preview);
+    WritePng(PreviewSheet(source), paths.Preview);
   }
 }
 

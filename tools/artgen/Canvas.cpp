@@ -16,11 +16,6 @@ Canvas::Canvas(int width, int height)
   FContext = cairo_create(FSurface);
 }
 
-Canvas::Canvas(const RgbImage& image) : Canvas(image.Width(), image.Height()) {
-  for (int y = 0; y < FHeight; ++y)
-    for (int x = 0; x < FWidth; ++x) SetPixel(x, y, image.At(x, y));
-}
-
 Canvas::~Canvas() {
   cairo_destroy(FContext);
   cairo_surface_destroy(FSurface);
@@ -42,17 +37,12 @@ void Canvas::SetPixel(int x, int y, Rgb c) {
   cairo_surface_mark_dirty_rectangle(FSurface, x, y, 1, 1);
 }
 
-RgbImage Canvas::Cut(const Rect& area) {
+tk::TBitmap Canvas::Cut(const Rect& area) {
   if (!Rect{0, 0, FWidth, FHeight}.Contains(area)) throw std::out_of_range("Canvas::Cut: area outside the canvas");
-  RgbImage out(area.Width, area.Height);
+  tk::TBitmap out(area.Width, area.Height);
   for (int y = 0; y < area.Height; ++y)
-    for (int x = 0; x < area.Width; ++x) out.Set(x, y, Pixel(area.Left + x, area.Top + y));
+    for (int x = 0; x < area.Width; ++x) out.SetPixel(x, y, Pixel(area.Left + x, area.Top + y).Color());
   return out;
-}
-
-void Canvas::WritePng(const std::filesystem::path& path) {
-  if (cairo_surface_write_to_png(FSurface, path.c_str()) != CAIRO_STATUS_SUCCESS)
-    throw std::runtime_error("cannot write " + path.string());
 }
 
 }  // namespace artgen

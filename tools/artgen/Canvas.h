@@ -4,17 +4,17 @@
 // shading that cairo cannot do (spheres, relief).
 #include <cairo.h>
 
-#include <filesystem>
+#include <cstdint>
 
+#include "toolkit/Bitmap.h"
 #include "tools/artgen/Rect.h"
-#include "tools/artgen/RgbImage.h"
+#include "tools/artgen/Rgb.h"
 
 namespace artgen {
 
 class Canvas {
  public:
   Canvas(int width, int height);
-  explicit Canvas(const RgbImage& image);
   ~Canvas();
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
@@ -28,9 +28,9 @@ class Canvas {
   Rgb Pixel(int x, int y);
   void SetPixel(int x, int y, Rgb colour);
 
-  RgbImage Cut(const Rect& area);
-  RgbImage Image() { return Cut({0, 0, FWidth, FHeight}); }
-  void WritePng(const std::filesystem::path& path);
+  // What is drawn so far, as a picture.
+  tk::TBitmap Cut(const Rect& area);
+  tk::TBitmap Image() { return Cut({0, 0, FWidth, FHeight}); }
 
  private:
   std::uint32_t* Row(int y);

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "tools/artgen/RgbImage.h"
+#include "tools/artgen/Rgb.h"
 
 namespace artgen {
 

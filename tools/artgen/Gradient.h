@@ -3,7 +3,7 @@
 // The toolbar's vertical gradient, under every picture so that the pieces join the stretched
 // background strip without a seam.
 #include "tools/artgen/Canvas.h"
-#include "tools/artgen/RgbImage.h"
+#include "tools/artgen/Rgb.h"
 
 namespace artgen {
 

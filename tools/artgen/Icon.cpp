@@ -7,7 +7,7 @@
 
 namespace artgen {
 
-RgbImage RenderIcon(int size) {
+tk::TBitmap RenderIcon(int size) {
   // The smallest size gets a thin plate and no fine lines, which would only blur.
   const bool small = size < 32;
   const double scale = size / 48.0;

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "tools/artgen/ToolbarPreview.h"
 
-#include <algorithm>
-
+#include "toolkit/Canvas.h"
 #include "tools/artgen/PictureTable.h"
 
 namespace artgen {
@@ -10,7 +9,7 @@ namespace {
 
 constexpr int WideWidth = 792;
 constexpr int Gap = 10;
-constexpr Rgb SheetColour{255, 255, 255};
+constexpr tk::TColor SheetColour = tk::clWhite;
 
 bool Shown(const Picture& picture, bool lit) {
   if (picture.Kind == Role::Active) return lit;
@@ -18,25 +17,24 @@ bool Shown(const Picture& picture, bool lit) {
   return true;
 }
 
-void Stretch(RgbImage& out, const RgbImage& strip) {
+void Stretch(tk::TBitmap& out, const tk::TBitmap& strip) {
   for (int y = 0; y < out.Height(); ++y)
     for (int x = 0; x < out.Width(); ++x)
-      out.Set(x, y, strip.At(x * strip.Width() / out.Width(), y * strip.Height() / out.Height()));
+      out.SetPixel(x, y, strip.Pixel(x * strip.Width() / out.Width(), y * strip.Height() / out.Height()));
 }
 
-void Place(RgbImage& out, const RgbImage& picture, int left, int top) {
-  for (int y = std::max(0, -top); y < picture.Height() && top + y < out.Height(); ++y)
-    for (int x = std::max(0, -left); x < picture.Width() && left + x < out.Width(); ++x)
-      out.Set(left + x, top + y, picture.At(x, y));
+// 1:1, cut at the edges of `out`.
+void Place(tk::TBitmap& out, const tk::TBitmap& picture, int left, int top) {
+  tk::TCanvas(out, {0, 0}, {0, 0, out.Width(), out.Height()}).Draw(left, top, picture);
 }
 
 }  // namespace
 
-RgbImage AssembleToolbar(const PictureSource& pictures, int width, bool lit) {
-  RgbImage out(width, ToolbarHeight);
+tk::TBitmap AssembleToolbar(const PictureSource& pictures, int width, bool lit) {
+  tk::TBitmap out(width, ToolbarHeight);
   for (const Picture& picture : Pictures) {
     if (!Shown(picture, lit)) continue;
-    const RgbImage& image = pictures(picture.Name);
+    const tk::TBitmap& image = pictures(picture.Name);
     if (picture.Kind == Role::Background) {
       Stretch(out, image);
       continue;
@@ -47,8 +45,8 @@ RgbImage AssembleToolbar(const PictureSource& pictures, int width, bool lit) {
   return out;
 }
 
-RgbImage PreviewSheet(const PictureSource& pictures) {
-  RgbImage sheet(WideWidth + 2 * Gap, 4 * ToolbarHeight + 5 * Gap, SheetColour);
+tk::TBitmap PreviewSheet(const PictureSource& pictures) {
+  tk::TBitmap sheet(WideWidth + 2 * Gap, 4 * ToolbarHeight + 5 * Gap, SheetColour);
   int top = Gap;
   for (const int width : {DesignWidth, WideWidth})
     for (const bool lit : {false, true}) {

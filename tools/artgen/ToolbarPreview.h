@@ -4,18 +4,18 @@
 #include <functional>
 #include <string_view>
 
-#include "tools/artgen/RgbImage.h"
+#include "toolkit/Bitmap.h"
 
 namespace artgen {
 
-using PictureSource = std::function<const RgbImage&(std::string_view name)>;
+using PictureSource = std::function<const tk::TBitmap&(std::string_view name)>;
 
 // The toolbar at `width`: pictures in creation order, later on top, right-anchored ones moved
 // with the right edge, the strip stretched, all cut at the edge. With `lit`, every button shows
 // its highlighted picture in place of its normal one.
-RgbImage AssembleToolbar(const PictureSource& pictures, int width, bool lit);
+tk::TBitmap AssembleToolbar(const PictureSource& pictures, int width, bool lit);
 
 // The four views for review: 392 and 792 pixels wide, normal and lit, stacked.
-RgbImage PreviewSheet(const PictureSource& pictures);
+tk::TBitmap PreviewSheet(const PictureSource& pictures);
 
 }  // namespace artgen

@@ -4,6 +4,8 @@
 #include <bit>
 #include <cstring>
 
+#include "scene/SceneFormat.h"
+
 namespace blob {
 
 namespace {
@@ -53,8 +55,8 @@ void BlobWriter::Write(const TerrainObject& object) {
 
 void BlobWriter::Write(const Style& style) {
   Int(style.Flags);
-  if (style.Flags & 0x20) Int(static_cast<std::int32_t>(style.Colour));
-  if (style.Flags & 0x40) {
+  if (style.Flags & kStylePresent) Int(static_cast<std::int32_t>(style.Colour));
+  if (style.Flags & kStyleAttributes) {
     String(style.Attributes.Key);
     Int(static_cast<std::int32_t>(style.Attributes.Pairs.size()));
     for (const auto& [key, value] : style.Attributes.Pairs) {

@@ -35,7 +35,8 @@ struct AttributeBlock {
   std::vector<std::pair<std::string, std::string>> Pairs;
 };
 
-// The colour word is written when Flags has 0x20, the attribute block when it has 0x40.
+// The colour word is written when Flags has kStylePresent, the attribute block when it has
+// kStyleAttributes (scene/SceneFormat.h).
 struct Style {
   std::int32_t Flags = 0;
   std::uint32_t Colour = 0;
@@ -62,10 +63,8 @@ struct LayerRecord {
 struct Scene {
   std::vector<TerrainObject> Terrain;
   std::vector<LayerRecord> Layers;
-  bool Terminator = true;  // "--END--" after the last layer
+  bool Terminator = true;  // kTerminator after the last layer
 };
-
-inline constexpr std::string_view kTerminator = "--END--";
 
 // Colour word from channels: red in the lowest byte.
 constexpr std::uint32_t Rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {

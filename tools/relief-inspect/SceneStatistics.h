@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "scene/ImportObserver.h"
-#include "tests/support/glrecorder/GLSink.h"
+#include "support/glrecorder/GLSink.h"
 
 // Smallest and largest of the values seen.
 struct ValueRange {

@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: MIT
+#include "support/x11test/ChildProcess.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+#include <thread>
+
+extern char** environ;
+
+namespace x11test {
+
+using namespace std::chrono_literals;
+
+ChildProcess::ChildProcess(const std::string& path, const std::vector<std::string>& arguments) {
+  int pipeEnds[2];
+  if (pipe2(pipeEnds, O_CLOEXEC) != 0) throw std::runtime_error("cannot start " + path + ": no pipe");
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(path.c_str()));
+  for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  const int status = posix_spawn(&FPid, path.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipeEnds[1]);
+  if (status != 0) {
+    close(pipeEnds[0]);
+    throw std::runtime_error("cannot start " + path + ": " + std::strerror(status));
+  }
+  FOutput = pipeEnds[0];
+  fcntl(FOutput, F_SETFL, fcntl(FOutput, F_GETFL) | O_NONBLOCK);
+}
+
+ChildProcess::~ChildProcess() {
+  Kill();
+  if (FOutput >= 0) close(FOutput);
+}
+
+void ChildProcess::ReadAvailable() {
+  if (FOutput < 0) return;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t n = read(FOutput, buffer, sizeof buffer);
+    if (n > 0) {
+      FText.append(buffer, static_cast<std::size_t>(n));
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else {
+      break;  // nothing more for now, or the end
+    }
+  }
+}
+
+bool ChildProcess::Reap(int options) {
+  if (FExitCode) return true;
+  int status = 0;
+  if (waitpid(FPid, &status, options) != FPid) return false;
+  FExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return true;
+}
+
+std::optional<int> ChildProcess::WaitForExit(std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  for (;;) {
+    ReadAvailable();  // a full pipe would keep it from ending
+    if (Reap(WNOHANG)) {
+      ReadAvailable();
+      return FExitCode;
+    }
+    if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
+    std::this_thread::sleep_for(5ms);
+  }
+}
+
+void ChildProcess::Kill() {
+  if (FPid <= 0 || FExitCode) return;
+  kill(FPid, SIGKILL);
+  Reap(0);
+}
+
+const std::string& ChildProcess::Output() {
+  ReadAvailable();
+  return FText;
+}
+
+bool ChildProcess::WaitForOutput(std::string_view text, std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  for (;;) {
+    ReadAvailable();
+    if (FText.find(text) != std::string::npos) return true;
+    if (Reap(WNOHANG) || std::chrono::steady_clock::now() >= deadline) {
+      ReadAvailable();
+      return FText.find(text) != std::string::npos;
+    }
+    std::this_thread::sleep_for(5ms);
+  }
+}
+
+}  // namespace x11test
