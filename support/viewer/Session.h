@@ -9,6 +9,7 @@
 #include <X11/Xlib.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 #include "support/viewer/MainWindowDesign.h"
@@ -50,6 +51,9 @@ class Session {
 
   void MovePointer(tk::TPoint client);
 
+  // Waits for the program to end by itself (its window closed from within); the exit code, or
+  // nothing when it still runs after `timeout`.
+  std::optional<int> WaitForExit(std::chrono::milliseconds timeout) { return FProcess.WaitForExit(timeout); }
   // Asks the window to close (WM_DELETE_WINDOW) and waits for the exit; returns the exit code.
   // Throws std::runtime_error when the program does not end within `timeout` (it is killed then).
   int Close(std::chrono::milliseconds timeout = 10s);

@@ -14,6 +14,7 @@
 #include "toolkit/Bitmap.h"
 #include "toolkit/Exception.h"
 #include "toolkit/Input.h"
+#include "toolkit/x11/GrabCursor.h"
 #include "toolkit/x11/SizeLimits.h"
 #include "toolkit/x11/WindowIcon.h"
 #include "toolkit/x11/X11MessageBox.h"
@@ -25,6 +26,9 @@ namespace {
 
 constexpr int kMaxWindowSide = 32767;
 constexpr long kPointerEvents = PointerMotionMask | ButtonPressMask | ButtonReleaseMask;
+// Keys reach the top-level window, whatever child the pointer is over: no child selects them.
+constexpr long kTopLevelEvents =
+    StructureNotifyMask | KeyPressMask | KeyReleaseMask | FocusChangeMask | LeaveWindowMask;
 
 // X refuses windows of zero size; an empty window stays unmapped at 1 x 1 instead.
 unsigned Side(int v) { return static_cast<unsigned>(std::clamp(v, 1, kMaxWindowSide)); }
@@ -65,6 +69,7 @@ TX11Backend::TX11Backend(std::string programName) : FProgramName(std::move(progr
   FScreen = DefaultScreen(display);
   FRoot = RootWindow(display, FScreen);
   FAtoms = TXAtoms::Intern(display);
+  FKeyboard = std::make_unique<TX11Keyboard>(display);
 }
 
 TX11Backend::~TX11Backend() {
@@ -77,6 +82,8 @@ TX11Backend::~TX11Backend() {
     if (w->OwnColormap) XFreeColormap(display, w->OwnColormap);
   }
   if (FHandCursor) XFreeCursor(display, FHandCursor);
+  if (FGrabCursor) XFreeCursor(display, FGrabCursor);
+  FTip.reset();
   FWriters.clear();
   FPixelFormats.reset();
   // Errors of the last requests still reach our handler, not Xlib's, which would exit.
@@ -100,7 +107,7 @@ Window TX11Backend::CreateXWindow(Window parent, const TX11Window& w, Visual* vi
   a.background_pixmap = None;  // we paint every pixel; no flash of a background first
   a.border_pixel = 0;
   a.colormap = colormap;
-  a.event_mask = ExposureMask | kPointerEvents | (w.TopLevel() ? StructureNotifyMask : 0);
+  a.event_mask = ExposureMask | kPointerEvents | (w.TopLevel() ? kTopLevelEvents : 0);
   return XCreateWindow(FDisplay.get(), parent, w.Bounds.Left, w.Bounds.Top, Side(w.Bounds.Width()),
                        Side(w.Bounds.Height()), 0, depth, InputOutput, visual,
                        CWBackPixmap | CWBorderPixel | CWColormap | CWEventMask, &a);
@@ -110,6 +117,7 @@ void TX11Backend::ApplyTopLevelProperties(const TX11Window& w) {
   Display* display = FDisplay.get();
   SetWindowClass(display, w.Xid, FProgramName);
   SetDeleteProtocol(display, FAtoms, w.Xid);
+  SetInputHint(display, w.Xid, true);
   SetNormalHints(display, w.Xid, w.Bounds, w.MinSize, w.MaxSize);
   SetWindowName(display, FAtoms, w.Xid, w.Title);
   if (!w.Icon.empty()) SetWindowIcon(display, FAtoms, w.Xid, w.Icon);
@@ -119,6 +127,9 @@ void TX11Backend::ApplyCursor(const TX11Window& w) {
   if (w.Cursor == crHandPoint) {
     if (!FHandCursor) FHandCursor = XCreateFontCursor(FDisplay.get(), XC_hand2);
     XDefineCursor(FDisplay.get(), w.Xid, FHandCursor);
+  } else if (w.Cursor == crHandGrab) {
+    if (!FGrabCursor) FGrabCursor = CreateGrabCursor(FDisplay.get());
+    XDefineCursor(FDisplay.get(), w.Xid, FGrabCursor);
   } else {
     XUndefineCursor(FDisplay.get(), w.Xid);
   }
@@ -338,11 +349,17 @@ bool TX11Backend::Dispatch(XEvent& event) {
   if (found == FByXid.end()) return false;
   const TNativeWindow id = found->second;
   switch (event.type) {
+    case KeyPress:
+    case KeyRelease:
+    case FocusIn:
+    case FocusOut:
+    case LeaveNotify: return DispatchHand(id, event);
     case MotionNotify:
       InputMouseMove(id, event.xmotion.x, event.xmotion.y, ShiftFrom(event.xmotion.state));
       return true;
     case ButtonPress:
     case ButtonRelease: {
+      if (event.xbutton.button == Button4 || event.xbutton.button == Button5) return DispatchHand(id, event);
       const auto button = ButtonFrom(event.xbutton.button);
       if (!button) return false;
       const bool down = event.type == ButtonPress;
@@ -378,6 +395,54 @@ bool TX11Backend::Dispatch(XEvent& event) {
       return true;
     default: return false;
   }
+}
+
+// --- Keyboard, wheel and tip ----------------------------------------------------------------------
+
+bool TX11Backend::DispatchHand(TNativeWindow id, XEvent& event) {
+  switch (event.type) {
+    case ButtonPress:  // a notch of the wheel; its release says nothing more
+      InputMouseWheel(id, event.xbutton.button == Button4 ? 1 : -1, event.xbutton.x, event.xbutton.y,
+                      ShiftFrom(event.xbutton.state));
+      return true;
+    case KeyPress:
+    case KeyRelease: {
+      const auto report = FKeyboard->Translate(event.xkey);
+      if (!report) return false;
+      InputKey(id, report->Key, report->Down, ShiftFrom(event.xkey.state));
+      return true;
+    }
+    case FocusIn:
+    case FocusOut: {
+      // Focus moving into our own child or returning after a grab is no change for the window.
+      if (event.xfocus.detail == NotifyInferior || event.xfocus.mode == NotifyUngrab) return false;
+      const bool in = event.type == FocusIn;
+      if (!in) FKeyboard->FocusLost();
+      InputFocusChanged(id, in);
+      return true;
+    }
+    case LeaveNotify:
+      if (event.xcrossing.mode != NotifyNormal || event.xcrossing.detail == NotifyInferior) return false;
+      InputMouseLeave(id);
+      return true;
+    default: return false;
+  }
+}
+
+void TX11Backend::ShowTip(std::string_view utf8, TNativeWindow window, TPoint point) {
+  TPoint screen = point;
+  if (window) {
+    const TX11Window* w = Find(window);
+    if (!w) return;
+    Window child = None;
+    XTranslateCoordinates(FDisplay.get(), w->Xid, FRoot, point.X, point.Y, &screen.X, &screen.Y, &child);
+  }
+  if (!FTip) FTip = std::make_unique<TX11TipWindow>(FDisplay.get(), FAtoms, FProgramName);
+  FTip->Show(utf8, screen);
+}
+
+void TX11Backend::HideTip() {
+  if (FTip) FTip->Hide();
 }
 
 // --- Message box --------------------------------------------------------------------------------

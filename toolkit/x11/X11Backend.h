@@ -23,7 +23,9 @@
 #include "toolkit/x11/ServerClock.h"
 #include "toolkit/x11/X11Atoms.h"
 #include "toolkit/x11/X11Errors.h"
+#include "toolkit/x11/X11Keyboard.h"
 #include "toolkit/x11/X11PixelWriter.h"
+#include "toolkit/x11/X11TipWindow.h"
 #include "toolkit/x11/X11Window.h"
 
 namespace tk {
@@ -48,6 +50,10 @@ class TX11Backend final : public IBackend {
 
   void GrabPointer(TNativeWindow window) override;
   void UngrabPointer() override;
+
+  void ShowTip(std::string_view utf8, TNativeWindow window, TPoint point) override;
+  void HideTip() override;
+  Window TipXWindow() const { return FTip ? FTip->XWindow() : None; }  // None until first shown
 
   bool WaitEvents(std::optional<std::int64_t> timeoutMs) override;
   std::int64_t NowMs() override;
@@ -86,6 +92,8 @@ class TX11Backend final : public IBackend {
   TGlxContexts& Contexts();
 
   bool Dispatch(XEvent& event);  // whether it reported anything to the core
+  // The keyboard, the focus, the wheel and the pointer leaving: whether it reported anything.
+  bool DispatchHand(TNativeWindow id, XEvent& event);
   void CoalesceMotion(XEvent& event);
   bool DrainQueue();
 
@@ -96,6 +104,9 @@ class TX11Backend final : public IBackend {
   Window FRoot = None;
   TXAtoms FAtoms;
   Cursor FHandCursor = None;
+  Cursor FGrabCursor = None;
+  std::unique_ptr<TX11Keyboard> FKeyboard;
+  std::unique_ptr<TX11TipWindow> FTip;  // made on first use
 
   std::map<TNativeWindow, std::unique_ptr<TX11Window>> FWindows;
   std::unordered_map<Window, TNativeWindow> FByXid;
