@@ -30,9 +30,10 @@ tk::TRect DisplayPanelRect(tk::TSize client) { return {0, kToolbarHeight, client
 
 tk::TRect DrawingRect(tk::TSize client) { return {1, kToolbarHeight + 1, client.Width - 1, client.Height - 1}; }
 
-ViewerSession::ViewerSession(x11test::TestDisplay& display, const std::string& executable) : FDisplay(display) {
+ViewerSession::ViewerSession(x11test::TestDisplay& display, const std::string& executable, bool collectErrors)
+    : FDisplay(display) {
   MovePointerOff();
-  FProcess = std::make_unique<x11test::ChildProcess>(executable);
+  FProcess = std::make_unique<x11test::ChildProcess>(executable, std::vector<std::string>{}, collectErrors);
 }
 
 bool ViewerSession::WaitForMainWindow(std::chrono::milliseconds timeout) {

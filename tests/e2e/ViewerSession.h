@@ -43,8 +43,8 @@ class ToolbarPictures;
 class ViewerSession {
  public:
   // Parks the pointer in the screen's corner, away from where the window will be, and starts
-  // `executable`.
-  ViewerSession(x11test::TestDisplay& display, const std::string& executable);
+  // `executable`; with `collectErrors` its standard error is kept for Process().Errors().
+  ViewerSession(x11test::TestDisplay& display, const std::string& executable, bool collectErrors = false);
 
   // Finds the main window by its title and waits until it is mapped; false when it is not in time.
   bool WaitForMainWindow(std::chrono::milliseconds timeout = 20s);

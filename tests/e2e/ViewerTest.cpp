@@ -32,9 +32,9 @@ const ToolbarPictures& ViewerTest::Pictures() {
   return pictures;
 }
 
-void ViewerTest::Start(const std::string& executable, Scene scene) {
+void ViewerTest::Start(const std::string& executable, Scene scene, bool collectErrors) {
   FScene = scene;
-  FViewer = std::make_unique<ViewerSession>(FDisplay, executable);
+  FViewer = std::make_unique<ViewerSession>(FDisplay, executable, collectErrors);
   ASSERT_TRUE(FViewer->WaitForMainWindow()) << "no window titled with the viewer's title was shown";
   bool settled = false;
   FStart = CaptureComplete(settled);

@@ -3,10 +3,8 @@
 
 #include <X11/Xutil.h>
 #include <X11/cursorfont.h>
-#include <poll.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <ctime>
 #include <string>
@@ -49,6 +47,25 @@ std::optional<TMouseButton> ButtonFrom(unsigned button) {
   }
 }
 
+// Our pixels need a TrueColor or DirectColor visual. Where the screen's default is another (an
+// 8-bit PseudoColor screen), windows take the deepest TrueColor visual it has, if any.
+XVisualInfo WindowVisual(Display* display, int screen) {
+  XVisualInfo chosen{};
+  chosen.visual = DefaultVisual(display, screen);
+  chosen.depth = DefaultDepth(display, screen);
+  if (chosen.visual->c_class == TrueColor || chosen.visual->c_class == DirectColor) return chosen;
+  XVisualInfo wanted{};
+  wanted.screen = screen;
+  wanted.c_class = TrueColor;
+  int count = 0;
+  XVisualInfo* found = XGetVisualInfo(display, VisualScreenMask | VisualClassMask, &wanted, &count);
+  for (int i = 0; i < count; ++i) {
+    if (found[i].depth > (chosen.visual->c_class == TrueColor ? chosen.depth : 0)) chosen = found[i];
+  }
+  if (found) XFree(found);
+  return chosen;
+}
+
 TShiftState ButtonFlag(TMouseButton b) { return b == mbLeft ? ssLeft : b == mbRight ? ssRight : ssMiddle; }
 
 }  // namespace
@@ -57,7 +74,8 @@ std::unique_ptr<IBackend> CreatePlatformBackend(std::string_view programName) {
   return std::make_unique<TX11Backend>(std::string(programName));
 }
 
-TX11Backend::TX11Backend(std::string programName) : FProgramName(std::move(programName)) {
+TX11Backend::TX11Backend(std::string programName)
+    : FProgramName(std::move(programName)), FConnectionLoss(FProgramName) {
   Display* display = XOpenDisplay(nullptr);
   if (!display) throw Exception("cannot open display \"" + std::string(XDisplayName(nullptr)) + "\"");
   FDisplay.reset(display);
@@ -65,6 +83,11 @@ TX11Backend::TX11Backend(std::string programName) : FProgramName(std::move(progr
   FScreen = DefaultScreen(display);
   FRoot = RootWindow(display, FScreen);
   FAtoms = TXAtoms::Intern(display);
+  const XVisualInfo visual = WindowVisual(display, FScreen);
+  FVisual = visual.visual;
+  FDepth = visual.depth;
+  FColormap = FVisual == DefaultVisual(display, FScreen) ? DefaultColormap(display, FScreen)
+                                                         : XCreateColormap(display, FRoot, FVisual, AllocNone);
 }
 
 TX11Backend::~TX11Backend() {
@@ -77,6 +100,7 @@ TX11Backend::~TX11Backend() {
     if (w->OwnColormap) XFreeColormap(display, w->OwnColormap);
   }
   if (FHandCursor) XFreeCursor(display, FHandCursor);
+  if (FColormap != DefaultColormap(display, FScreen)) XFreeColormap(display, FColormap);
   FWriters.clear();
   FPixelFormats.reset();
   // Errors of the last requests still reach our handler, not Xlib's, which would exit.
@@ -135,9 +159,9 @@ TNativeWindow TX11Backend::CreateWindow(TNativeWindow parent, const TRect& bound
   w->Parent = parent;
   w->Bounds = bounds;
   w->KnownSize = {bounds.Width(), bounds.Height()};
-  w->VisualType = DefaultVisual(FDisplay.get(), FScreen);
-  w->Depth = DefaultDepth(FDisplay.get(), FScreen);
-  w->Xid = CreateXWindow(parentXid, *w, w->VisualType, w->Depth, DefaultColormap(FDisplay.get(), FScreen));
+  w->VisualType = FVisual;
+  w->Depth = FDepth;
+  w->Xid = CreateXWindow(parentXid, *w, w->VisualType, w->Depth, FColormap);
   if (!w->Xid) return 0;
   if (w->TopLevel()) ApplyTopLevelProperties(*w);
   const TNativeWindow id = ++FLastWindow;
@@ -319,7 +343,6 @@ bool TX11Backend::WaitEvents(std::optional<std::int64_t> timeoutMs) {
   if (DrainQueue() || delivered) return true;
   const std::optional<std::int64_t> deadline =
       timeoutMs ? std::optional<std::int64_t>(NowMs() + std::max<std::int64_t>(0, *timeoutMs)) : std::nullopt;
-  pollfd p{ConnectionNumber(FDisplay.get()), POLLIN, 0};
   for (;;) {
     int wait = -1;
     if (deadline) {
@@ -327,7 +350,7 @@ bool TX11Backend::WaitEvents(std::optional<std::int64_t> timeoutMs) {
       if (remaining <= 0) return false;
       wait = static_cast<int>(std::min<std::int64_t>(remaining, INT_MAX));
     }
-    if (poll(&p, 1, wait) < 0 && errno != EINTR) return false;
+    PollConnection(FDisplay.get(), wait);
     // Events we do not report (a map, a reparent) do not end the wait.
     if (DrainQueue()) return true;
   }
@@ -410,8 +433,16 @@ TX11Window* TX11Backend::WindowOfDC(TDCHandle dc) const {
   return it == FDCs.end() ? nullptr : Find(it->second);
 }
 
+bool TX11Backend::GLFailed(std::string why) {
+  FGLError = std::move(why);
+  return false;
+}
+
 TDCHandle TX11Backend::GetDC(TNativeWindow window) {
-  if (!Find(window)) return 0;
+  if (!Find(window)) {
+    GLFailed("the window has no X window");
+    return 0;
+  }
   FDCs[++FLastDC] = window;
   return FLastDC;
 }
@@ -424,15 +455,29 @@ bool TX11Backend::ReleaseDC(TNativeWindow window, TDCHandle dc) {
 }
 
 int TX11Backend::ChoosePixelFormat(TDCHandle dc, const TPixelFormatDescriptor& request) {
-  if (!WindowOfDC(dc)) return 0;
-  return PixelFormats().Choose(request);
+  if (!WindowOfDC(dc)) {
+    GLFailed("no device context");
+    return 0;
+  }
+  TGlxPixelFormats& formats = PixelFormats();
+  if (formats.Count() == 0) {
+    GLFailed(formats.Missing());
+    return 0;
+  }
+  const int format = formats.Choose(request);
+  if (format == 0) GLFailed("no GLX frame-buffer configuration of the screen fits the request");
+  return format;
 }
 
 bool TX11Backend::SetPixelFormat(TDCHandle dc, int format, const TPixelFormatDescriptor&) {
   TX11Window* w = WindowOfDC(dc);
-  if (!w || w->PixelFormat != 0 || !PixelFormats().DrawsToWindow(format)) return false;
+  if (format == 0) return false;  // ChoosePixelFormat has told why
+  if (!w) return GLFailed("no device context");
+  if (w->PixelFormat != 0) return GLFailed("the window has a pixel format already");
+  if (!PixelFormats().DrawsToWindow(format))
+    return GLFailed("pixel format " + std::to_string(format) + " draws to no window");
   auto visual = PixelFormats().Visual(format);
-  if (!visual) return false;
+  if (!visual) return GLFailed("pixel format " + std::to_string(format) + " has no X visual");
   const bool same = visual->visualid == XVisualIDFromVisual(w->VisualType) && visual->depth == w->Depth;
   if (!same && !Recreate(FDCs.at(dc), *w, *visual)) return false;
   w->PixelFormat = format;
@@ -450,10 +495,11 @@ bool TX11Backend::Recreate(TNativeWindow id, TX11Window& w, const XVisualInfo& v
     TXErrorTrap trap(display);
     colormap = XCreateColormap(display, FRoot, visual.visual, AllocNone);
     fresh = CreateXWindow(parentXid, w, visual.visual, visual.depth, colormap);
-    if (trap.Check() || !fresh) {
+    const auto& error = trap.Check();
+    if (error || !fresh) {
       if (fresh) XDestroyWindow(display, fresh);
       XFreeColormap(display, colormap);
-      return false;
+      return GLFailed(error ? error->Text : "no window with the pixel format's visual");
     }
   }
   // The children move over, bottom first, so their stacking order stays.
@@ -498,15 +544,21 @@ TGlxContexts& TX11Backend::Contexts() {
 
 TRCHandle TX11Backend::CreateContext(TDCHandle dc) {
   const TX11Window* w = WindowOfDC(dc);
-  if (!w || w->PixelFormat == 0) return 0;
-  return Contexts().Create(PixelFormats().Config(w->PixelFormat));
+  if (!w) {
+    GLFailed("no device context");
+    return 0;
+  }
+  if (w->PixelFormat == 0) return 0;  // SetPixelFormat or ChoosePixelFormat has told why
+  const TRCHandle rc = Contexts().Create(PixelFormats().Config(w->PixelFormat));
+  if (rc == 0) GLFailed(Contexts().LastError());
+  return rc;
 }
 
 bool TX11Backend::MakeCurrent(TDCHandle dc, TRCHandle rc) {
   if (rc == 0) return FContexts ? FContexts->MakeCurrent(None, 0) : true;
   const TX11Window* w = WindowOfDC(dc);
   if (!w || w->PixelFormat == 0) return false;
-  return Contexts().MakeCurrent(w->Xid, rc);
+  return Contexts().MakeCurrent(w->Xid, rc) || GLFailed(Contexts().LastError());
 }
 
 bool TX11Backend::DeleteContext(TRCHandle rc) { return FContexts && FContexts->Delete(rc); }
