@@ -80,16 +80,18 @@ TEST_F(EightBitViewerTest, OpensAndItsButtonsLightWithOneLineThatSaysWhyThereIsN
   ASSERT_TRUE(viewer.WaitForMainWindow()) << "no window titled with the viewer's title was shown";
   EXPECT_EQ(viewer.ClientSize(), (tk::TSize{392, 373}));
   const tk::TRect button = pictures.Bounds("Image2Center", 392);
-  // Settled: two captures in a row agree.
+  // Settled: the toolbar painted (its background between the logo and the pads is no longer
+  // black), and two captures in a row agree.
   tk::TBitmap before, last;
-  x11test::WaitUntil(
+  const bool settled = x11test::WaitUntil(
       [&] {
         before = viewer.Capture();
-        const bool same = !before.Empty() && before == last;
+        const bool same = before.Width() > 105 && before.Pixel(105, 44) != tk::clBlack && before == last;
         last = before;
         return same;
       },
       10s);
+  ASSERT_TRUE(settled) << "the toolbar was not painted";
   viewer.MovePointer(pictures.Centre("Image2Center", 392));
   const bool lit = x11test::WaitUntil(
       [&] { return x11test::CompareRegion(viewer.Capture(), before, button, 0).Mismatches > 0; }, 5s);
