@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "tests/e2e/ViewerTest.h"
 
+#include "tests/e2e/WindowManagerEnvironment.h"
+
 #include <thread>
 
 #include "support/x11test/ImageCompare.h"
@@ -33,6 +35,7 @@ const ToolbarPictures& ViewerTest::Pictures() {
 }
 
 void ViewerTest::Start(const std::string& executable, Scene scene, bool collectErrors) {
+  if (const auto& why = WindowManagerMissing()) GTEST_SKIP() << *why;
   FScene = scene;
   FViewer = std::make_unique<ViewerSession>(FDisplay, executable, collectErrors);
   ASSERT_TRUE(FViewer->WaitForMainWindow()) << "no window titled with the viewer's title was shown";

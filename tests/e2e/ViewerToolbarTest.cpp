@@ -19,6 +19,7 @@ class ViewerToolbarTest : public ViewerTest {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(Start(RELIEF3D));
+    if (IsSkipped()) return;
     FFrames = std::make_unique<x11test::DamageCounter>(FDisplay, FViewer->DrawingWindow());
   }
   void TearDown() override {

@@ -5,6 +5,7 @@
 #include <X11/cursorfont.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <ctime>
 #include <string>
@@ -23,6 +24,8 @@ namespace {
 
 constexpr int kMaxWindowSide = 32767;
 constexpr long kPointerEvents = PointerMotionMask | ButtonPressMask | ButtonReleaseMask;
+// How long the first map waits for a window manager to tell its frame.
+constexpr std::chrono::milliseconds kFrameAnswerTime{500};
 
 // X refuses windows of zero size; an empty window stays unmapped at 1 x 1 instead.
 unsigned Side(int v) { return static_cast<unsigned>(std::clamp(v, 1, kMaxWindowSide)); }
@@ -124,17 +127,17 @@ Window TX11Backend::CreateXWindow(Window parent, const TX11Window& w, Visual* vi
   a.background_pixmap = None;  // we paint every pixel; no flash of a background first
   a.border_pixel = 0;
   a.colormap = colormap;
-  a.event_mask = ExposureMask | kPointerEvents | (w.TopLevel() ? StructureNotifyMask : 0);
-  return XCreateWindow(FDisplay.get(), parent, w.Bounds.Left, w.Bounds.Top, Side(w.Bounds.Width()),
-                       Side(w.Bounds.Height()), 0, depth, InputOutput, visual,
-                       CWBackPixmap | CWBorderPixel | CWColormap | CWEventMask, &a);
+  a.event_mask = ExposureMask | kPointerEvents | (w.TopLevel() ? StructureNotifyMask | PropertyChangeMask : 0);
+  const TRect placed = w.Placed();
+  return XCreateWindow(FDisplay.get(), parent, placed.Left, placed.Top, Side(placed.Width()), Side(placed.Height()), 0,
+                       depth, InputOutput, visual, CWBackPixmap | CWBorderPixel | CWColormap | CWEventMask, &a);
 }
 
 void TX11Backend::ApplyTopLevelProperties(const TX11Window& w) {
   Display* display = FDisplay.get();
   SetWindowClass(display, w.Xid, FProgramName);
   SetDeleteProtocol(display, FAtoms, w.Xid);
-  SetNormalHints(display, w.Xid, w.Bounds, w.MinSize, w.MaxSize);
+  SetNormalHints(display, w.Xid, w.Placed(), w.MinSize, w.MaxSize);
   SetWindowName(display, FAtoms, w.Xid, w.Title);
   if (!w.Icon.empty()) SetWindowIcon(display, FAtoms, w.Xid, w.Icon);
 }
@@ -202,7 +205,15 @@ void TX11Backend::UpdateMapping(TX11Window& w) {
   const bool want = w.Visible && !w.Bounds.IsEmpty();
   if (want == w.Mapped) return;
   if (want) {
-    if (w.TopLevel()) SetNormalHints(FDisplay.get(), w.Xid, w.Bounds, w.MinSize, w.MaxSize);
+    if (w.TopLevel() && !w.FrameAsked) {
+      // A manager that tells its frame before the first map lets the frame, not the client,
+      // be placed where the core means; one that does not is heard from once it has framed.
+      w.FrameAsked = true;
+      w.Frame = RequestFrameExtents(FDisplay.get(), FAtoms, w.Xid, kFrameAnswerTime);
+      const TRect placed = w.Placed();
+      XMoveWindow(FDisplay.get(), w.Xid, placed.Left, placed.Top);
+    }
+    if (w.TopLevel()) SetNormalHints(FDisplay.get(), w.Xid, w.Placed(), w.MinSize, w.MaxSize);
     XMapWindow(FDisplay.get(), w.Xid);
   } else if (w.TopLevel()) {
     XWithdrawWindow(FDisplay.get(), w.Xid, FScreen);
@@ -219,10 +230,11 @@ void TX11Backend::SetWindowBounds(TNativeWindow window, const TRect& bounds) {
   w->Bounds = bounds;
   if (w->TopLevel()) {
     w->KnownSize = {bounds.Width(), bounds.Height()};
-    SetNormalHints(FDisplay.get(), w->Xid, bounds, w->MinSize, w->MaxSize);
+    SetNormalHints(FDisplay.get(), w->Xid, w->Placed(), w->MinSize, w->MaxSize);
     w->ConfigureSerial = NextRequest(FDisplay.get());
   }
-  XMoveResizeWindow(FDisplay.get(), w->Xid, bounds.Left, bounds.Top, Side(bounds.Width()), Side(bounds.Height()));
+  const TRect placed = w->Placed();
+  XMoveResizeWindow(FDisplay.get(), w->Xid, placed.Left, placed.Top, Side(placed.Width()), Side(placed.Height()));
   UpdateMapping(*w);
 }
 
@@ -251,7 +263,7 @@ void TX11Backend::SetSizeLimits(TNativeWindow window, TSize minimum, TSize maxim
   if (!w || !w->TopLevel()) return;
   w->MinSize = minimum;
   w->MaxSize = maximum;
-  SetNormalHints(FDisplay.get(), w->Xid, w->Bounds, minimum, maximum);
+  SetNormalHints(FDisplay.get(), w->Xid, w->Placed(), minimum, maximum);
 }
 
 void TX11Backend::SetWindowIcons(TNativeWindow window, std::span<const TBitmap* const> icons) {
@@ -392,6 +404,17 @@ bool TX11Backend::Dispatch(XEvent& event) {
       w->Bounds = TRect::FromBounds(w->Bounds.Left, w->Bounds.Top, size.Width, size.Height);
       InputResized(id, size.Width, size.Height);
       return true;
+    }
+    case PropertyNotify: {
+      // A manager that did not tell its frame before the map: the frame is placed once known.
+      TX11Window* w = Find(id);
+      if (!w || !w->TopLevel() || w->Frame || event.xproperty.atom != FAtoms.NetFrameExtents) return false;
+      w->Frame = ReadFrameExtents(FDisplay.get(), FAtoms, w->Xid);
+      if (w->Frame) {
+        const TRect placed = w->Placed();
+        XMoveWindow(FDisplay.get(), w->Xid, placed.Left, placed.Top);
+      }
+      return false;
     }
     case ClientMessage:
       if (event.xclient.message_type != FAtoms.WmProtocols ||
