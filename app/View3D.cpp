@@ -7,8 +7,11 @@
 #include <cstdio>
 #include <string>
 
+#include "app/KeyNavigation.h"
 #include "app/NavigationActions.h"
+#include "app/NavigationKeys.h"
 #include "app/PixelFormatRequest.h"
+#include "app/PointerNavigation.h"
 #include "app/View3DButtonActionProcessor.h"
 #include "controls/ButtonManager.h"
 #include "scene/CompileScene.h"
@@ -123,6 +126,15 @@ TForm3DView::TForm3DView(TComponent* AOwner) : TForm(AOwner) {
 
     InitGL();
     LoadScene();
+
+    // Each pad button tells what it does, on both pictures of its pair.
+    for (int i = 0; i < FButtonManager->ButtonCount(); ++i) {
+      const ButtonInfo& button = FButtonManager->Button(i);
+      button.Normal->SetHint(ActionTip(button.ActionId));
+      button.Active->SetHint(ActionTip(button.ActionId));
+    }
+    FPointerNavigation = std::make_unique<PointerNavigation>(*this, *FGLPanel);
+    FKeyNavigation = std::make_unique<KeyNavigation>(*this, *FActionProcessor);
   } catch (...) {
     // A partly built window gives back what it acquired; the controls go with the form.
     ReleaseResources();
@@ -133,6 +145,8 @@ TForm3DView::TForm3DView(TComponent* AOwner) : TForm(AOwner) {
 TForm3DView::~TForm3DView() { ReleaseResources(); }
 
 void TForm3DView::ReleaseResources() {
+  FKeyNavigation.reset();
+  FPointerNavigation.reset();
   // The manager deletes the action processor it was given.
   FButtonManager.reset();
   FActionProcessor = nullptr;

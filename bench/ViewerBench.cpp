@@ -7,7 +7,9 @@
 //  - peak resident memory once the first frame has settled, against relief-bench-glx's plus the
 //    size of the blob that the viewer carries;
 //  - actions per second while a repeat button is held through the real pointer at the largest
-//    window (counted as the frames that reach the display area), against one per 30 ms tick.
+//    window (counted as the frames that reach the display area), against one per 30 ms tick;
+//  - frames per second while the map is dragged without pause at the same size, against the
+//    held button's rate of the same run.
 #include <X11/Xlib.h>
 
 #include <chrono>
@@ -20,10 +22,11 @@
 #include <vector>
 
 #include "bench/BenchFigures.h"
-#include "bench/FrameWaits.h"
 #include "bench/PairedSamples.h"
 #include "bench/ViewerSetup.h"
-#include "bench/WatchedProgram.h"
+#include "support/viewer/FrameWaits.h"
+#include "support/viewer/MainWindowDesign.h"
+#include "support/viewer/Session.h"
 #include "support/x11test/PointerInput.h"
 #include "support/x11test/TestDisplay.h"
 #include "support/x11test/WindowQueries.h"
@@ -48,9 +51,9 @@ struct Sample {
 // One start of `path`: the time to its first frame and its peak memory then; it must close cleanly.
 Sample StartOnce(x11test::TestDisplay& display, const std::string& path, const std::string& title,
                  const tk::TRect& sample) {
-  WatchedProgram program(display, path, title, sample);
+  harness::Session program(display, path, title);
   Sample s;
-  s.Seconds = program.WaitForFirstFrame(1s, 30s);
+  s.Seconds = program.WaitForFirstFrame(sample, 1s, 30s);
   s.PeakBytes = program.PeakResidentBytes();
   if (const int code = program.Close(20s); code != 0) {
     throw std::runtime_error(title + " ended with exit code " + std::to_string(code));
@@ -58,13 +61,13 @@ Sample StartOnce(x11test::TestDisplay& display, const std::string& path, const s
   return s;
 }
 
-void MeasureStartUp(x11test::TestDisplay& display, const ToolbarLayout& layout) {
-  const tk::TRect viewerSample = ViewerSample(layout, kSmallClient[0], kSmallClient[1]);
+void MeasureStartUp(x11test::TestDisplay& display) {
+  const tk::TRect viewerSample = ViewerSample(kSmallClient[0], kSmallClient[1]);
   const tk::TRect glxSample = tk::TRect::FromBounds(180, 170, 32, 32);  // its 392 × 373 window's middle
-  const auto viewer = [&] { return StartOnce(display, RELIEF_VIEWER, kViewerTitle, viewerSample); };
+  const std::string& viewerTitle = harness::ViewerDesign().Title();
+  const auto viewer = [&] { return StartOnce(display, RELIEF_VIEWER, viewerTitle, viewerSample); };
   const auto glx = [&] { return StartOnce(display, RELIEF_MINIMAL_GLX, kMinimalGlxTitle, glxSample); };
-  x11test::MovePointer(display, 0, 0);  // off where the windows will be
-  viewer();                             // the first start of each reads the libraries from disk: not counted
+  viewer();  // the first start of each reads the libraries from disk: not counted
   glx();
   const auto blobBytes = static_cast<double>(std::filesystem::file_size(RELIEF_ID_DATA));
   PairedSamples times, memory;
@@ -92,34 +95,54 @@ void MeasureStartUp(x11test::TestDisplay& display, const ToolbarLayout& layout) 
 }
 
 // Waits until the window's client has the given size.
-void WaitForSize(x11test::TestDisplay& display, Window window, int width, int height) {
-  if (!x11test::WaitUntil(
-          [&] {
-            const auto g = x11test::QueryGeometry(display, window);
-            return g && g->Width == width && g->Height == height;
-          },
-          10s)) {
+void WaitForSize(harness::Session& program, int width, int height) {
+  if (!x11test::WaitUntil([&] { return program.ClientSize() == tk::TSize{width, height}; }, 10s)) {
     throw std::runtime_error("the viewer did not take the size " + std::to_string(width) + " × " +
                              std::to_string(height));
   }
 }
 
-void MeasureRepeat(x11test::TestDisplay& display, const ToolbarLayout& layout) {
-  const int width = kLargeClient[0], height = kLargeClient[1];
-  WatchedProgram viewer(display, RELIEF_VIEWER, kViewerTitle, ViewerSample(layout, kSmallClient[0], kSmallClient[1]));
-  viewer.WaitForFirstFrame(500ms, 30s);
-  XResizeWindow(display, viewer.TopLevel(), width, height);
-  XSync(display, False);
-  WaitForSize(display, viewer.TopLevel(), width, height);
-  const auto origin = x11test::QueryGeometry(display, viewer.TopLevel());
-  const tk::TRect area = ViewerSample(layout, width, height).Offset(origin->X, origin->Y);
-  x11test::DamageCounter frames(display, InnermostWindowAt(display, area.Left, area.Top));
-  WaitForQuiet(frames, 300ms, 10s);
+// Frames per second while the map is dragged through the real pointer without a pause: a move
+// about every millisecond, back and forth across `middle` (client coordinates).
+double DragRate(x11test::TestDisplay& display, harness::Session& viewer, tk::TPoint middle,
+                x11test::DamageCounter& frames) {
+  viewer.MovePointer({middle.X - 150, middle.Y});
+  std::this_thread::sleep_for(100ms);
+  x11test::PressButton(display);
+  int before = 0;
+  std::chrono::steady_clock::time_point t0;
+  const auto start = std::chrono::steady_clock::now();
+  for (int step = 0;; ++step) {
+    const int offset = step % 600 < 300 ? step % 300 : 300 - step % 300;
+    viewer.MovePointer({middle.X - 150 + offset, middle.Y + offset / 10});
+    std::this_thread::sleep_for(1ms);
+    if (step == 300) {  // the drag under way
+      before = frames.Count();
+      t0 = std::chrono::steady_clock::now();
+    }
+    if (step > 300 && std::chrono::steady_clock::now() - t0 >= kHold) break;
+    if (std::chrono::steady_clock::now() - start > 30s) throw std::runtime_error("the drag did not end");
+  }
+  const double rate = (frames.Count() - before) / SecondsSince(t0);
+  x11test::ReleaseButton(display);
+  harness::WaitForQuiet(frames, 200ms, 10s);
+  return rate;
+}
 
-  const tk::TPoint button = PictureCentre(layout, kRepeatButton, width);
+void MeasureRepeat(x11test::TestDisplay& display) {
+  const int width = kLargeClient[0], height = kLargeClient[1];
+  harness::Session viewer(display, RELIEF_VIEWER);
+  viewer.WaitForFirstFrame(ViewerSample(kSmallClient[0], kSmallClient[1]), 500ms, 30s);
+  XResizeWindow(display, viewer.MainWindow(), width, height);
+  XSync(display, False);
+  WaitForSize(viewer, width, height);
+  x11test::DamageCounter frames(display, viewer.DrawingWindow());
+  harness::WaitForQuiet(frames, 300ms, 10s);
+
+  const tk::TPoint button = harness::ViewerDesign().Centre(kRepeatButton, width);
   std::vector<double> rates;
   for (int i = 0; i < kHolds; ++i) {
-    x11test::MovePointer(display, origin->X + button.X, origin->Y + button.Y);
+    viewer.MovePointer(button);
     std::this_thread::sleep_for(100ms);
     x11test::PressButton(display);
     std::this_thread::sleep_for(300ms);  // the repeat under way
@@ -129,9 +152,12 @@ void MeasureRepeat(x11test::TestDisplay& display, const ToolbarLayout& layout) {
     const int after = frames.Count();
     rates.push_back((after - before) / SecondsSince(t0));
     x11test::ReleaseButton(display);
-    x11test::MovePointer(display, origin->X + width / 2, origin->Y + height - 10);  // off the toolbar
-    WaitForQuiet(frames, 200ms, 10s);
+    viewer.MovePointer({width / 2, height - 10});  // off the toolbar
+    harness::WaitForQuiet(frames, 200ms, 10s);
   }
+  const tk::TPoint middle = harness::CentreOf(harness::ViewerDesign().Drawing({width, height}));
+  std::vector<double> drags;
+  for (int i = 0; i < kHolds; ++i) drags.push_back(DragRate(display, viewer, middle, frames));
   if (const int code = viewer.Close(20s); code != 0) {
     throw std::runtime_error("the viewer ended with exit code " + std::to_string(code));
   }
@@ -144,6 +170,15 @@ void MeasureRepeat(x11test::TestDisplay& display, const ToolbarLayout& layout) {
                 "frames reaching the display area while the pointer holds the button (XTest), median of " +
                     std::to_string(kHolds) + " holds of " + std::to_string(kHold.count()) +
                     " s; the target is one action per 30 ms tick"});
+  const double drag = Median(drags);
+  char dragged[32];
+  std::snprintf(dragged, sizeof dragged, "%.1f /s", drag);
+  ReportFigure({"Frames while the map is dragged, 792 × 573 window", dragged, std::string(measured) + " held button",
+                drag / rate,
+                "frames reaching the display area while the pointer drags the map with the left button, a move "
+                "about every millisecond (XTest), median of " +
+                    std::to_string(kHolds) + " drags of " + std::to_string(kHold.count()) +
+                    " s; the floor is the held button's rate above"});
 }
 
 }  // namespace
@@ -151,9 +186,8 @@ void MeasureRepeat(x11test::TestDisplay& display, const ToolbarLayout& layout) {
 int main() {
   try {
     x11test::TestDisplay display;
-    const ToolbarLayout layout(RELIEF_FORM);
-    MeasureStartUp(display, layout);
-    MeasureRepeat(display, layout);
+    MeasureStartUp(display);
+    MeasureRepeat(display);
   } catch (const std::exception& e) {
     std::cerr << "bench-viewer: " << e.what() << '\n';
     return 1;

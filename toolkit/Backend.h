@@ -51,6 +51,14 @@ class IBackend {
   virtual void GrabPointer(TNativeWindow window) = 0;
   virtual void UngrabPointer() = 0;
 
+  // --- Tip window -----------------------------------------------------------------------------
+  // The one small box of text above every window: its top-left corner at `point` in the client
+  // coordinates of `window` (0: on the screen), moved as far as needed to lie on the screen. It
+  // takes no input and never the focus; pointer events go to what lies beneath it. Showing it
+  // again replaces its text and place.
+  virtual void ShowTip(std::string_view utf8, TNativeWindow window, TPoint point) = 0;
+  virtual void HideTip() = 0;
+
   // --- Event loop -----------------------------------------------------------------------------
   // Delivers every pending native event through the Input functions. When none is pending, waits
   // for one up to `timeoutMs` (nothing: without limit; 0: do not wait). Returns whether any event

@@ -21,13 +21,13 @@
 #include <string>
 #include <thread>
 
-#include "bench/FrameWaits.h"
 #include "bench/PairedSamples.h"
 #include "bench/ViewerSetup.h"
-#include "bench/WatchedProgram.h"
+#include "support/viewer/FrameWaits.h"
+#include "support/viewer/MainWindowDesign.h"
+#include "support/viewer/Session.h"
 #include "support/x11test/PointerInput.h"
 #include "support/x11test/TestDisplay.h"
-#include "support/x11test/WindowQueries.h"
 
 using namespace std::chrono_literals;
 
@@ -44,32 +44,27 @@ constexpr char kReset[] = "Image2Center";
 
 class Soak {
  public:
-  Soak(x11test::TestDisplay& display, const std::string& viewer)
-      : FDisplay(display),
-        FLayout(RELIEF_FORM),
-        FViewer(display, viewer, kViewerTitle, ViewerSample(FLayout, kClient[0], kClient[1])) {
-    FViewer.WaitForFirstFrame(500ms, 30s);
-    FOrigin = *x11test::QueryGeometry(display, FViewer.TopLevel());
-    const tk::TRect sample = ViewerSample(FLayout, kClient[0], kClient[1]).Offset(FOrigin.X, FOrigin.Y);
-    FFrames.emplace(display, InnermostWindowAt(display, sample.Left, sample.Top));
-    WaitForQuiet(*FFrames, 300ms, 10s);
+  Soak(x11test::TestDisplay& display, const std::string& viewer) : FDisplay(display), FViewer(display, viewer) {
+    FViewer.WaitForFirstFrame(ViewerSample(kClient[0], kClient[1]), 500ms, 30s);
+    FFrames.emplace(display, FViewer.DrawingWindow());
+    harness::WaitForQuiet(*FFrames, 300ms, 10s);
     FBase = FFrames->Count();
   }
 
   int Actions() { return FFrames->Count() - FBase; }
   int ResetMismatches() const { return FResetMismatches; }
-  WatchedProgram& Viewer() { return FViewer; }
+  harness::Session& Viewer() { return FViewer; }
 
   // Holds a button until `repeats` more frames have come, then lets go.
   void Hold(const char* button, int repeats) {
     PointAt(button);
     const int target = FFrames->Count() + repeats;
     x11test::PressButton(FDisplay);
-    if (WaitForFrames(*FFrames, target, 10s) < target) {
+    if (harness::WaitForFrames(*FFrames, target, 10s) < target) {
       throw std::runtime_error(std::string("no repeats on ") + button);
     }
     x11test::ReleaseButton(FDisplay);
-    WaitForQuiet(*FFrames, 50ms, 10s);
+    harness::WaitForQuiet(*FFrames, 50ms, 10s);
   }
 
   // Clicks the reset button; it must draw one frame, no more, no fewer.
@@ -78,26 +73,24 @@ class Soak {
     const int before = FFrames->Count();
     x11test::PressButton(FDisplay);
     x11test::ReleaseButton(FDisplay);
-    WaitForFrames(*FFrames, before + 1, 5s);
-    if (WaitForQuiet(*FFrames, 50ms, 10s) != before + 1) ++FResetMismatches;
+    harness::WaitForFrames(*FFrames, before + 1, 5s);
+    if (harness::WaitForQuiet(*FFrames, 50ms, 10s) != before + 1) ++FResetMismatches;
   }
 
  private:
   void PointAt(const char* button) {
-    const tk::TPoint p = PictureCentre(FLayout, button, kClient[0]);
+    const tk::TPoint p = harness::ViewerDesign().Centre(button, kClient[0]);
     // Two moves, as a hand makes many: the first only leaves the button that holds the capture
     // (the one lit, or the reset button after its click), the second lights this one.
     // Apart in time, so that the program does not take them as one.
-    x11test::MovePointer(FDisplay, FOrigin.X + p.X, FOrigin.Y + p.Y);
+    FViewer.MovePointer(p);
     std::this_thread::sleep_for(20ms);
-    x11test::MovePointer(FDisplay, FOrigin.X + p.X + 1, FOrigin.Y + p.Y);
+    FViewer.MovePointer({p.X + 1, p.Y});
     std::this_thread::sleep_for(20ms);
   }
 
   x11test::TestDisplay& FDisplay;
-  ToolbarLayout FLayout;
-  WatchedProgram FViewer;
-  x11test::WindowGeometry FOrigin;
+  harness::Session FViewer;
   std::optional<x11test::DamageCounter> FFrames;
   int FBase = 0;
   int FResetMismatches = 0;

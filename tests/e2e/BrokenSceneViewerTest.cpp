@@ -12,6 +12,7 @@
 #include "support/x11test/ImageCompare.h"
 #include "support/x11test/MapRecorder.h"
 #include "support/x11test/PointerInput.h"
+#include "support/x11test/Screenshot.h"
 #include "support/x11test/WindowMessages.h"
 #include "support/x11test/WindowQueries.h"
 #include "tests/e2e/ViewerTest.h"
@@ -93,7 +94,7 @@ TEST_P(DamagedSceneViewerTest, ShowsAnErrorBoxWithoutTextNeverMapsTheWindowAndEx
   ASSERT_EQ((tk::TSize{shot.Width(), shot.Height()}), (tk::TSize{reference.Width(), reference.Height()}));
   EXPECT_TRUE(x11test::RegionMatches(shot, reference, {0, 0, shot.Width(), shot.Height()}, 0, "error-box"))
       << "not the box of an empty message";
-  EXPECT_EQ(x11test::FindWindowByName(FDisplay, kViewerTitle, 0ms), static_cast<Window>(None))
+  EXPECT_EQ(x11test::FindWindowByName(FDisplay, harness::ViewerDesign().Title(), 0ms), static_cast<Window>(None))
       << "the main window outlived the failed construction";
 
   GetParam().Answer(FDisplay, box, shot);

@@ -61,8 +61,8 @@ TEST_F(NoOpenGLViewerTest, OpensWithABlackDisplayAWorkingToolbarAndOneLineThatSa
   EXPECT_TRUE(x11test::RegionHasColour(shot, Drawing(), tk::clBlack, 0, "display-after"));
 
   EXPECT_EQ(FViewer->Close(), 0);
-  const std::vector<std::string> lines = Lines(FViewer->Process().Errors());
-  ASSERT_EQ(lines.size(), 1u) << FViewer->Process().Errors();
+  const std::vector<std::string> lines = Lines(FViewer->Errors());
+  ASSERT_EQ(lines.size(), 1u) << FViewer->Errors();
   EXPECT_EQ(lines[0], std::string(kNoContext) + "the X server has no GLX extension");
 }
 
@@ -74,9 +74,9 @@ class EightBitViewerTest : public OwnServer, public testing::Test {
 };
 
 TEST_F(EightBitViewerTest, OpensAndItsButtonsLightWithOneLineThatSaysWhyThereIsNoOpenGL) {
-  const ToolbarPictures pictures;
+  const harness::ToolbarPictures pictures;
   x11test::TestDisplay display;
-  ViewerSession viewer(display, RELIEF3D, /*collectErrors=*/true);
+  harness::Session viewer(display, RELIEF3D, harness::ViewerDesign().Title(), /*collectErrors=*/true);
   ASSERT_TRUE(viewer.WaitForMainWindow()) << "no window titled with the viewer's title was shown";
   EXPECT_EQ(viewer.ClientSize(), (tk::TSize{392, 373}));
   const tk::TRect button = pictures.Bounds("Image2Center", 392);
@@ -103,8 +103,8 @@ TEST_F(EightBitViewerTest, OpensAndItsButtonsLightWithOneLineThatSaysWhyThereIsN
   EXPECT_TRUE(out) << "the reset button did not go out";
 
   EXPECT_EQ(viewer.Close(), 0);
-  const std::vector<std::string> lines = Lines(viewer.Process().Errors());
-  ASSERT_EQ(lines.size(), 1u) << viewer.Process().Errors();
+  const std::vector<std::string> lines = Lines(viewer.Errors());
+  ASSERT_EQ(lines.size(), 1u) << viewer.Errors();
   EXPECT_EQ(lines[0].rfind(kNoContext, 0), 0u) << lines[0];
 }
 
@@ -122,11 +122,11 @@ TEST_P(LostServerTest, EndsTheViewerWithOneLineAndAFailureStatus) {
   x11test::ChildProcess viewer(RELIEF3D, {}, /*collectErrors=*/true);
   {
     x11test::TestDisplay display;
-    const Window window = x11test::FindWindowByName(display, kViewerTitle, 20s);
+    const Window window = x11test::FindWindowByName(display, harness::ViewerDesign().Title(), 20s);
     ASSERT_NE(window, static_cast<Window>(None)) << "no viewer window";
     ASSERT_TRUE(x11test::WaitForViewable(display, window));
     if (GetParam().Holding) {
-      const tk::TPoint plus = ToolbarPictures().Centre("Image3CenterTop", 392);
+      const tk::TPoint plus = harness::ViewerDesign().Centre("Image3CenterTop", 392);
       x11test::MovePointerTo(display, window, plus.X, plus.Y);
       x11test::PressButton(display);
     }

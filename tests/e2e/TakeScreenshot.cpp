@@ -6,8 +6,10 @@
 #include <exception>
 
 #include "support/png/PngFile.h"
-#include "tests/e2e/ToolbarPictures.h"
-#include "tests/e2e/ViewerSession.h"
+#include "support/viewer/CompletePicture.h"
+#include "support/viewer/MainWindowDesign.h"
+#include "support/viewer/Session.h"
+#include "support/viewer/ToolbarPictures.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -16,21 +18,20 @@ int main(int argc, char** argv) {
   }
   try {
     x11test::TestDisplay display;
-    e2e::ViewerSession viewer(display, argv[1]);
+    harness::Session viewer(display, argv[1]);
     if (!viewer.WaitForMainWindow()) {
-      std::fprintf(stderr, "%s: no window titled \"%s\" was shown\n", argv[0], e2e::kViewerTitle);
+      std::fprintf(stderr, "%s: no window titled \"%s\" was shown\n", argv[0], harness::ViewerDesign().Title().c_str());
       return 1;
     }
-    const e2e::ToolbarPictures pictures;
+    const harness::ToolbarPictures pictures;
     bool settled = false;
-    const tk::TBitmap shot = viewer.CaptureComplete(pictures, /*withMap=*/true, settled);
+    const tk::TBitmap shot = harness::CaptureComplete(viewer, pictures, /*withMap=*/true, settled);
     if (!settled) {
       std::fprintf(stderr, "%s: the window did not show its toolbar, its frame and the map\n", argv[0]);
       return 1;
     }
     WritePng(shot, argv[2]);
-    const auto status = viewer.Close();
-    if (status != 0) {
+    if (viewer.Close() != 0) {
       std::fprintf(stderr, "%s: the viewer did not exit with 0 after closing\n", argv[0]);
       return 1;
     }

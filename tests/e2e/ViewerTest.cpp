@@ -29,15 +29,15 @@ ViewerTest::~ViewerTest() {
   }
 }
 
-const ToolbarPictures& ViewerTest::Pictures() {
-  static const ToolbarPictures pictures;
+const harness::ToolbarPictures& ViewerTest::Pictures() {
+  static const harness::ToolbarPictures pictures;
   return pictures;
 }
 
 void ViewerTest::Start(const std::string& executable, Scene scene, bool collectErrors) {
   if (const auto& why = WindowManagerMissing()) GTEST_SKIP() << *why;
   FScene = scene;
-  FViewer = std::make_unique<ViewerSession>(FDisplay, executable, collectErrors);
+  FViewer = std::make_unique<harness::Session>(FDisplay, executable, harness::ViewerDesign().Title(), collectErrors);
   ASSERT_TRUE(FViewer->WaitForMainWindow()) << "no window titled with the viewer's title was shown";
   bool settled = false;
   FStart = CaptureComplete(settled);
@@ -47,7 +47,7 @@ void ViewerTest::Start(const std::string& executable, Scene scene, bool collectE
 }
 
 tk::TBitmap ViewerTest::CaptureComplete(bool& settled) {
-  return FViewer->CaptureComplete(Pictures(), FScene == Scene::kMap, settled);
+  return harness::CaptureComplete(*FViewer, Pictures(), FScene == Scene::kMap, settled);
 }
 
 void ViewerTest::LeaveButtons() {
@@ -116,7 +116,7 @@ bool ViewerTest::SameDrawing(const tk::TBitmap& a, const tk::TBitmap& b) const {
 
 void ViewerTest::ExpectFramedDisplay(const tk::TBitmap& shot, std::string_view name) {
   // The corners belong to either edge; the edges between them are what make the frame sunken.
-  const tk::TRect panel = DisplayPanelRect({shot.Width(), shot.Height()});
+  const tk::TRect panel = harness::ViewerDesign().DisplayPanel({shot.Width(), shot.Height()});
   const std::string n(name);
   EXPECT_TRUE(x11test::RegionHasColour(shot, {panel.Left + 1, panel.Top, panel.Right - 1, panel.Top + 1},
                                        tk::clBtnShadow, 0, n + "-frame-top"));

@@ -4,14 +4,22 @@
 // cause, so that no test depends on the machine's speed.
 #pragma once
 
-#include "tests/e2e/ToolbarPictures.h"
-#include "tests/e2e/ViewerSession.h"
+// GoogleTest before Xlib: X.h defines macros (None, Bool) that clash with its names.
+#include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "support/viewer/CompletePicture.h"
+#include "support/viewer/MainWindowDesign.h"
+#include "support/viewer/Session.h"
+#include "support/viewer/ToolbarPictures.h"
+
 namespace e2e {
+
+using namespace std::chrono_literals;
 
 class ViewerTest : public ::testing::Test {
  protected:
@@ -52,11 +60,11 @@ class ViewerTest : public ::testing::Test {
   // The display panel's one-pixel sunken frame, and the drawing window exactly inside it.
   void ExpectFramedDisplay(const tk::TBitmap& shot, std::string_view name);
 
-  tk::TRect Drawing() const { return DrawingRect(FClient); }
-  static const ToolbarPictures& Pictures();
+  tk::TRect Drawing() const { return harness::ViewerDesign().Drawing(FClient); }
+  static const harness::ToolbarPictures& Pictures();
 
   x11test::TestDisplay FDisplay;
-  std::unique_ptr<ViewerSession> FViewer;
+  std::unique_ptr<harness::Session> FViewer;
   Scene FScene = Scene::kMap;
   tk::TBitmap FStart;
   tk::TSize FClient;

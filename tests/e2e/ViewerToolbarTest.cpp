@@ -39,7 +39,7 @@ class ViewerToolbarTest : public ViewerTest {
 };
 
 TEST_F(ViewerToolbarTest, EachButtonLightsAloneUnderThePointerAndHoveringDrawsNothing) {
-  for (const std::string& button : kButtons) {
+  for (const std::string& button : Pictures().Buttons()) {
     SCOPED_TRACE(button);
     ASSERT_NO_FATAL_FAILURE(HoverButton(button));
   }
@@ -84,10 +84,10 @@ TEST_F(ViewerToolbarTest, MovingOntoANeighbourNeverShowsTwoButtonsLit) {
 }
 
 TEST_F(ViewerToolbarTest, HoldingPlusMakesTheMapLargerAndReleasingStopsIt) {
-  const tk::TRect before = MapBounds(FStart, Drawing());
+  const tk::TRect before = harness::MapBounds(FStart, Drawing());
   ASSERT_NO_FATAL_FAILURE(Hold("Image3CenterTop", 300ms));
   const tk::TBitmap released = FViewer->Capture();
-  const tk::TRect after = MapBounds(released, Drawing());
+  const tk::TRect after = harness::MapBounds(released, Drawing());
   EXPECT_GT(after.Height(), before.Height());
   EXPECT_EQ(after.Union(before), after) << "the map grows about the middle of the display";
   if (HasFailure()) x11test::SaveFailureImages("zoomed", released, &FStart);

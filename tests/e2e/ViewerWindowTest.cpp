@@ -12,7 +12,7 @@ class ViewerWindowTest : public ViewerTest {};
 
 TEST_F(ViewerWindowTest, OpensWithTheToolbarAboveTheFramedMapAndClosesWithExitCodeZero) {
   ASSERT_NO_FATAL_FAILURE(Start(RELIEF3D));
-  EXPECT_EQ(x11test::WindowName(FDisplay, FViewer->MainWindow()), kViewerTitle);
+  EXPECT_EQ(x11test::WindowName(FDisplay, FViewer->MainWindow()), "Релефна карта на България");
   // 400 x 400 outside, less the frame.
   EXPECT_EQ(FClient, (tk::TSize{392, 373}));
 
@@ -23,7 +23,7 @@ TEST_F(ViewerWindowTest, OpensWithTheToolbarAboveTheFramedMapAndClosesWithExitCo
   ExpectFramedDisplay(FStart, "start");
 
   // The map, drawn well inside the drawing (at the start view it is cut only at the right).
-  const tk::TRect map = MapBounds(FStart, Drawing());
+  const tk::TRect map = harness::MapBounds(FStart, Drawing());
   EXPECT_GT(map.Width() * map.Height(), Drawing().Width() * Drawing().Height() / 2) << "hardly any map drawn";
   EXPECT_GT(map.Top, Drawing().Top) << "the start view shows the whole map from north to south";
   EXPECT_LT(map.Bottom, Drawing().Bottom);

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "tests/toolkit_x11/CaseName.h"
 #include "app/PixelFormatRequest.h"
+#include "tests/toolkit_x11/CaseName.h"
 
 namespace tk {
 namespace {

@@ -13,6 +13,7 @@
 #include "toolkit/Bitmap.h"
 #include "toolkit/Exception.h"
 #include "toolkit/Input.h"
+#include "toolkit/x11/GrabCursor.h"
 #include "toolkit/x11/SizeLimits.h"
 #include "toolkit/x11/WindowIcon.h"
 #include "toolkit/x11/X11MessageBox.h"
@@ -24,6 +25,9 @@ namespace {
 
 constexpr int kMaxWindowSide = 32767;
 constexpr long kPointerEvents = PointerMotionMask | ButtonPressMask | ButtonReleaseMask;
+// Keys reach the top-level window, whatever child the pointer is over: no child selects them.
+constexpr long kTopLevelEvents =
+    StructureNotifyMask | KeyPressMask | KeyReleaseMask | FocusChangeMask | LeaveWindowMask | PropertyChangeMask;
 // How long the first map waits for a window manager to tell its frame.
 constexpr std::chrono::milliseconds kFrameAnswerTime{500};
 
@@ -91,6 +95,7 @@ TX11Backend::TX11Backend(std::string programName)
   FDepth = visual.depth;
   FColormap = FVisual == DefaultVisual(display, FScreen) ? DefaultColormap(display, FScreen)
                                                          : XCreateColormap(display, FRoot, FVisual, AllocNone);
+  FKeyboard = std::make_unique<TX11Keyboard>(display);
 }
 
 TX11Backend::~TX11Backend() {
@@ -103,6 +108,8 @@ TX11Backend::~TX11Backend() {
     if (w->OwnColormap) XFreeColormap(display, w->OwnColormap);
   }
   if (FHandCursor) XFreeCursor(display, FHandCursor);
+  if (FGrabCursor) XFreeCursor(display, FGrabCursor);
+  FTip.reset();
   if (FColormap != DefaultColormap(display, FScreen)) XFreeColormap(display, FColormap);
   FWriters.clear();
   FPixelFormats.reset();
@@ -127,7 +134,7 @@ Window TX11Backend::CreateXWindow(Window parent, const TX11Window& w, Visual* vi
   a.background_pixmap = None;  // we paint every pixel; no flash of a background first
   a.border_pixel = 0;
   a.colormap = colormap;
-  a.event_mask = ExposureMask | kPointerEvents | (w.TopLevel() ? StructureNotifyMask | PropertyChangeMask : 0);
+  a.event_mask = ExposureMask | kPointerEvents | (w.TopLevel() ? kTopLevelEvents : 0);
   const TRect placed = w.Placed();
   return XCreateWindow(FDisplay.get(), parent, placed.Left, placed.Top, Side(placed.Width()), Side(placed.Height()), 0,
                        depth, InputOutput, visual, CWBackPixmap | CWBorderPixel | CWColormap | CWEventMask, &a);
@@ -137,6 +144,7 @@ void TX11Backend::ApplyTopLevelProperties(const TX11Window& w) {
   Display* display = FDisplay.get();
   SetWindowClass(display, w.Xid, FProgramName);
   SetDeleteProtocol(display, FAtoms, w.Xid);
+  SetInputHint(display, w.Xid, true);
   SetNormalHints(display, w.Xid, w.Placed(), w.MinSize, w.MaxSize);
   SetWindowName(display, FAtoms, w.Xid, w.Title);
   if (!w.Icon.empty()) SetWindowIcon(display, FAtoms, w.Xid, w.Icon);
@@ -146,6 +154,9 @@ void TX11Backend::ApplyCursor(const TX11Window& w) {
   if (w.Cursor == crHandPoint) {
     if (!FHandCursor) FHandCursor = XCreateFontCursor(FDisplay.get(), XC_hand2);
     XDefineCursor(FDisplay.get(), w.Xid, FHandCursor);
+  } else if (w.Cursor == crHandGrab) {
+    if (!FGrabCursor) FGrabCursor = CreateGrabCursor(FDisplay.get());
+    XDefineCursor(FDisplay.get(), w.Xid, FGrabCursor);
   } else {
     XUndefineCursor(FDisplay.get(), w.Xid);
   }
@@ -373,11 +384,17 @@ bool TX11Backend::Dispatch(XEvent& event) {
   if (found == FByXid.end()) return false;
   const TNativeWindow id = found->second;
   switch (event.type) {
+    case KeyPress:
+    case KeyRelease:
+    case FocusIn:
+    case FocusOut:
+    case LeaveNotify: return DispatchHand(id, event);
     case MotionNotify:
       InputMouseMove(id, event.xmotion.x, event.xmotion.y, ShiftFrom(event.xmotion.state));
       return true;
     case ButtonPress:
     case ButtonRelease: {
+      if (event.xbutton.button == Button4 || event.xbutton.button == Button5) return DispatchHand(id, event);
       const auto button = ButtonFrom(event.xbutton.button);
       if (!button) return false;
       const bool down = event.type == ButtonPress;
@@ -424,6 +441,54 @@ bool TX11Backend::Dispatch(XEvent& event) {
       return true;
     default: return false;
   }
+}
+
+// --- Keyboard, wheel and tip ----------------------------------------------------------------------
+
+bool TX11Backend::DispatchHand(TNativeWindow id, XEvent& event) {
+  switch (event.type) {
+    case ButtonPress:  // a notch of the wheel; its release says nothing more
+      InputMouseWheel(id, event.xbutton.button == Button4 ? 1 : -1, event.xbutton.x, event.xbutton.y,
+                      ShiftFrom(event.xbutton.state));
+      return true;
+    case KeyPress:
+    case KeyRelease: {
+      const auto report = FKeyboard->Translate(event.xkey);
+      if (!report) return false;
+      InputKey(id, report->Key, report->Down, ShiftFrom(event.xkey.state));
+      return true;
+    }
+    case FocusIn:
+    case FocusOut: {
+      // Focus moving into our own child or returning after a grab is no change for the window.
+      if (event.xfocus.detail == NotifyInferior || event.xfocus.mode == NotifyUngrab) return false;
+      const bool in = event.type == FocusIn;
+      if (!in) FKeyboard->FocusLost();
+      InputFocusChanged(id, in);
+      return true;
+    }
+    case LeaveNotify:
+      if (event.xcrossing.mode != NotifyNormal || event.xcrossing.detail == NotifyInferior) return false;
+      InputMouseLeave(id);
+      return true;
+    default: return false;
+  }
+}
+
+void TX11Backend::ShowTip(std::string_view utf8, TNativeWindow window, TPoint point) {
+  TPoint screen = point;
+  if (window) {
+    const TX11Window* w = Find(window);
+    if (!w) return;
+    Window child = None;
+    XTranslateCoordinates(FDisplay.get(), w->Xid, FRoot, point.X, point.Y, &screen.X, &screen.Y, &child);
+  }
+  if (!FTip) FTip = std::make_unique<TX11TipWindow>(FDisplay.get(), FAtoms, FProgramName);
+  FTip->Show(utf8, screen);
+}
+
+void TX11Backend::HideTip() {
+  if (FTip) FTip->Hide();
 }
 
 // --- Message box --------------------------------------------------------------------------------

@@ -24,7 +24,9 @@
 #include "toolkit/x11/X11Atoms.h"
 #include "toolkit/x11/X11ConnectionLoss.h"
 #include "toolkit/x11/X11Errors.h"
+#include "toolkit/x11/X11Keyboard.h"
 #include "toolkit/x11/X11PixelWriter.h"
+#include "toolkit/x11/X11TipWindow.h"
 #include "toolkit/x11/X11Window.h"
 
 namespace tk {
@@ -49,6 +51,10 @@ class TX11Backend final : public IBackend {
 
   void GrabPointer(TNativeWindow window) override;
   void UngrabPointer() override;
+
+  void ShowTip(std::string_view utf8, TNativeWindow window, TPoint point) override;
+  void HideTip() override;
+  Window TipXWindow() const { return FTip ? FTip->XWindow() : None; }  // None until first shown
 
   bool WaitEvents(std::optional<std::int64_t> timeoutMs) override;
   std::int64_t NowMs() override;
@@ -89,6 +95,8 @@ class TX11Backend final : public IBackend {
   TGlxContexts& Contexts();
 
   bool Dispatch(XEvent& event);  // whether it reported anything to the core
+  // The keyboard, the focus, the wheel and the pointer leaving: whether it reported anything.
+  bool DispatchHand(TNativeWindow id, XEvent& event);
   void CoalesceMotion(XEvent& event);
   bool DrainQueue();
 
@@ -100,9 +108,12 @@ class TX11Backend final : public IBackend {
   Window FRoot = None;
   TXAtoms FAtoms;
   Cursor FHandCursor = None;
+  Cursor FGrabCursor = None;
   Visual* FVisual = nullptr;  // of the windows until a pixel format gives one its own
   int FDepth = 0;
   Colormap FColormap = None;
+  std::unique_ptr<TX11Keyboard> FKeyboard;
+  std::unique_ptr<TX11TipWindow> FTip;  // made on first use
 
   std::map<TNativeWindow, std::unique_ptr<TX11Window>> FWindows;
   std::unordered_map<Window, TNativeWindow> FByXid;

@@ -82,4 +82,11 @@ void SetModalDialog(Display* display, const TXAtoms& atoms, Window window, Windo
                   reinterpret_cast<const unsigned char*>(&state), 1);
 }
 
+void SetInputHint(Display* display, Window window, bool wantsFocus) {
+  XWMHints hints{};
+  hints.flags = InputHint;
+  hints.input = wantsFocus ? True : False;
+  XSetWMHints(display, window, &hints);
+}
+
 }  // namespace tk

@@ -24,6 +24,8 @@ void SetDeleteProtocol(Display* display, const TXAtoms& atoms, Window window);
 void SetNormalHints(Display* display, Window window, const TRect& bounds, TSize minimum, TSize maximum);
 // _NET_WM_ICON from packed cardinals; an empty list removes the property.
 void SetWindowIcon(Display* display, const TXAtoms& atoms, Window window, const std::vector<unsigned long>& icon);
+// WM_HINTS with the input hint alone: whether the window wants the keyboard focus.
+void SetInputHint(Display* display, Window window, bool wantsFocus);
 // A modal dialog that belongs to `owner` (None: to no window).
 void SetModalDialog(Display* display, const TXAtoms& atoms, Window window, Window owner);
 

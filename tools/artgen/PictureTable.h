@@ -2,7 +2,11 @@
 #pragma once
 // The toolbar's 36 pictures in creation (stacking) order: where each lies on the 392-pixel design
 // toolbar, the size of its bitmap and its role. The generator cuts its pictures along this table
-// and the tests check the files against it.
+// and the tests check the files against it. The window is built from the form description
+// (resources/TFORM3DVIEW.form); tests/artgen holds this table equal to it. The table stays here,
+// not read from the form, because the drawing is designed around it (the pads' spheres in
+// PadGeometry.h sit on these very places) and holds what the form has no word for: the roles and
+// the background strip's own size.
 #include <array>
 #include <optional>
 #include <string_view>

@@ -3,17 +3,15 @@
 // the X server reports (every swap puts the new picture on the window in one request).
 #pragma once
 
-#include <X11/Xlib.h>
-
 #include <chrono>
 
 #include "support/x11test/DamageCounter.h"
-#include "support/x11test/TestDisplay.h"
+
+namespace harness {
 
 // Waits until `count` frames are counted or `timeout` passes; returns the count.
 int WaitForFrames(x11test::DamageCounter& frames, int count, std::chrono::milliseconds timeout);
 // Waits until no frame has come for `quiet` (or `timeout` passes); returns the count.
 int WaitForQuiet(x11test::DamageCounter& frames, std::chrono::milliseconds quiet, std::chrono::milliseconds timeout);
 
-// The innermost window that shows the root's point (x, y): where a program draws it.
-Window InnermostWindowAt(x11test::TestDisplay& display, int x, int y);
+}  // namespace harness

@@ -13,24 +13,28 @@
 #include <utility>
 #include <vector>
 
+#include "support/viewer/MainWindowDesign.h"
 #include "toolkit/Bitmap.h"
 #include "toolkit/Types.h"
 
-namespace e2e {
-
-// The thirteen buttons by their normal picture; the highlighted twin adds "Active".
-extern const std::vector<std::string> kButtons;
+namespace harness {
 
 class ToolbarPictures {
  public:
-  ToolbarPictures();  // reads every picture file; throws std::runtime_error naming one it cannot
+  // Reads every picture file of the design's toolbar; throws std::runtime_error naming one it
+  // cannot. Keeps a reference to `design`.
+  explicit ToolbarPictures(const MainWindowDesign& design = ViewerDesign());
+
+  // The buttons by their normal picture, in creation order: the pictures that have a
+  // highlighted twin, named like them with "Active" added, lying underneath.
+  const std::vector<std::string>& Buttons() const { return FButtons; }
 
   // In client coordinates, at a client `width`: the picture's place, not cut to the toolbar.
   tk::TRect Bounds(std::string_view picture, int width) const;
   tk::TPoint Centre(std::string_view picture, int width) const;
 
-  // The toolbar, `width` x 89, with the button `lit` (a normal picture's name; "" for none)
-  // showing its highlighted twin.
+  // The toolbar, `width` x its height, with the button `lit` (a normal picture's name; "" for
+  // none) showing its highlighted twin.
   const tk::TBitmap& Expected(int width, std::string_view lit = "") const;
 
   // Which button a screenshot shows lit: "" for none, nothing when it matches no state with at
@@ -41,20 +45,16 @@ class ToolbarPictures {
   ::testing::AssertionResult Shows(const tk::TBitmap& shot, std::string_view lit, std::string_view name) const;
 
  private:
-  struct Place {
-    std::string Name;
-    int Left, Top;
-    bool FollowsRight;  // anchored to the toolbar's right edge
-  };
-  const Place& Find(std::string_view picture) const;
   const tk::TBitmap& Picture(std::string_view picture) const;
   // The first picture (or the background) that differs, with how it differs; nothing when all agree.
   std::optional<std::pair<tk::TRect, std::string>> FirstDifference(const tk::TBitmap& shot,
                                                                    const tk::TBitmap& expected) const;
 
-  std::vector<Place> FPlaces;  // creation order: later ones lie above earlier ones
+  const MainWindowDesign& FDesign;
+  std::string FBackground;  // the picture stretched over the toolbar
+  std::vector<std::string> FButtons;
   std::map<std::string, tk::TBitmap, std::less<>> FBitmaps;
   mutable std::map<std::pair<int, std::string>, tk::TBitmap> FExpected;
 };
 
-}  // namespace e2e
+}  // namespace harness

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "bench/FrameWaits.h"
+#include "support/viewer/FrameWaits.h"
 
 #include <thread>
 
 using namespace std::chrono_literals;
+
+namespace harness {
 
 int WaitForFrames(x11test::DamageCounter& frames, int count, std::chrono::milliseconds timeout) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
@@ -31,14 +33,4 @@ int WaitForQuiet(x11test::DamageCounter& frames, std::chrono::milliseconds quiet
   return seen;
 }
 
-Window InnermostWindowAt(x11test::TestDisplay& display, int x, int y) {
-  Window window = display.Root();
-  for (;;) {
-    Window child = None;
-    int cx = 0, cy = 0;
-    if (!XTranslateCoordinates(display, display.Root(), window, x, y, &cx, &cy, &child) || child == None) {
-      return window;
-    }
-    window = child;
-  }
-}
+}  // namespace harness

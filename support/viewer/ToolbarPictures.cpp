@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "tests/e2e/ToolbarPictures.h"
+#include "support/viewer/ToolbarPictures.h"
 
 #include <algorithm>
 #include <fstream>
@@ -7,20 +7,17 @@
 #include <stdexcept>
 
 #include "support/x11test/ImageCompare.h"
-#include "tests/e2e/ViewerSession.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/Exception.h"
-#include "tools/artgen/PictureTable.h"
 
-namespace e2e {
+namespace harness {
 
 namespace {
 
-constexpr int kDesignWidth = 392;
 // The background strip is stretched over the toolbar; how its rows are spread over the one extra
 // row is the toolkit's affair, and neighbouring rows of the gradient differ by a level or two.
 constexpr int kBackgroundTolerance = 3;
-constexpr const char* kBackground = "ImageReliefToolbar";
+constexpr std::string_view kActiveSuffix = "Active";
 
 tk::TBitmap ReadBmp(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
@@ -35,61 +32,51 @@ tk::TBitmap ReadBmp(const std::string& path) {
 
 }  // namespace
 
-const std::vector<std::string> kButtons = {
-    "Image1Top", "Image1Left", "Image1CenterTop", "Image1CenterBottom", "Image1Right", "Image1Bottom", "Image2Center",
-    "Image3Top", "Image3Left", "Image3CenterTop", "Image3CenterBottom", "Image3Right", "Image3Bottom"};
-
-ToolbarPictures::ToolbarPictures() {
-  // The design table the pictures were cut along; the window must put each picture there.
-  for (const artgen::Picture& p : artgen::Pictures) {
-    const bool followsRight = p.Kind != artgen::Role::Background && p.Kind != artgen::Role::Logo;
-    FPlaces.push_back({std::string(p.Name), p.Bounds.Left, p.Bounds.Top, followsRight});
-  }
-  for (const Place& p : FPlaces) {
+ToolbarPictures::ToolbarPictures(const MainWindowDesign& design) : FDesign(design) {
+  for (const MainWindowDesign::Picture& p : FDesign.Pictures()) {
+    if (p.FillsToolbar) FBackground = p.Name;
+    const std::string twin = p.Name + std::string(kActiveSuffix);
+    const auto& all = FDesign.Pictures();
+    if (std::any_of(all.begin(), all.end(), [&](const auto& other) { return other.Name == twin; })) {
+      FButtons.push_back(p.Name);
+    }
     FBitmaps.emplace(p.Name, ReadBmp(std::string(RELIEF_PICTURES_DIR "/") + p.Name + ".bmp"));
   }
 }
 
-const ToolbarPictures::Place& ToolbarPictures::Find(std::string_view picture) const {
-  for (const Place& p : FPlaces) {
-    if (p.Name == picture) return p;
-  }
-  throw std::out_of_range("no picture " + std::string(picture) + " on the toolbar");
-}
-
 const tk::TBitmap& ToolbarPictures::Picture(std::string_view picture) const {
-  Find(picture);
+  FDesign.Find(picture);
   return FBitmaps.find(picture)->second;
 }
 
 tk::TRect ToolbarPictures::Bounds(std::string_view picture, int width) const {
-  const Place& p = Find(picture);
-  if (p.Name == kBackground) return {0, 0, width, kToolbarHeight};
+  const tk::TRect design = FDesign.Bounds(picture, width);
+  if (picture == FBackground) return design;
+  // Each picture takes its bitmap's size (AutoSize).
   const tk::TBitmap& bitmap = Picture(picture);
-  return tk::TRect::FromBounds(p.Left + (p.FollowsRight ? width - kDesignWidth : 0), p.Top, bitmap.Width(),
-                               bitmap.Height());
+  return tk::TRect::FromBounds(design.Left, design.Top, bitmap.Width(), bitmap.Height());
 }
 
 tk::TPoint ToolbarPictures::Centre(std::string_view picture, int width) const {
-  const tk::TRect r = Bounds(picture, width);
-  return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+  return CentreOf(Bounds(picture, width));
 }
 
 const tk::TBitmap& ToolbarPictures::Expected(int width, std::string_view lit) const {
   const auto key = std::make_pair(width, std::string(lit));
   if (auto found = FExpected.find(key); found != FExpected.end()) return found->second;
 
-  tk::TBitmap image(width, kToolbarHeight);
-  const tk::TBitmap& strip = Picture(kBackground);
-  for (int y = 0; y < kToolbarHeight; ++y) {
+  const int height = FDesign.ToolbarHeight();
+  tk::TBitmap image(width, height);
+  const tk::TBitmap& strip = Picture(FBackground);
+  for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      image.SetPixel(x, y, strip.Pixel(x * strip.Width() / width, y * strip.Height() / kToolbarHeight));
+      image.SetPixel(x, y, strip.Pixel(x * strip.Width() / width, y * strip.Height() / height));
     }
   }
-  tk::TCanvas canvas(image, {0, 0}, {0, 0, width, kToolbarHeight});
+  tk::TCanvas canvas(image, {0, 0}, {0, 0, width, height});
   const std::string hidden(lit);  // a lit button's normal picture is hidden, its twin shows
-  for (const Place& p : FPlaces) {
-    if (p.Name == kBackground || (!hidden.empty() && p.Name == hidden)) continue;
+  for (const MainWindowDesign::Picture& p : FDesign.Pictures()) {
+    if (p.Name == FBackground || (!hidden.empty() && p.Name == hidden)) continue;
     const tk::TRect r = Bounds(p.Name, width);
     canvas.Draw(r.Left, r.Top, Picture(p.Name));
   }
@@ -98,22 +85,23 @@ const tk::TBitmap& ToolbarPictures::Expected(int width, std::string_view lit) co
 
 std::optional<std::pair<tk::TRect, std::string>> ToolbarPictures::FirstDifference(const tk::TBitmap& shot,
                                                                                   const tk::TBitmap& expected) const {
-  const tk::TRect toolbar{0, 0, expected.Width(), kToolbarHeight};
+  const tk::TRect toolbar{0, 0, expected.Width(), FDesign.ToolbarHeight()};
   // Topmost first: a picture out of place shows first where it lies above its neighbours.
-  for (auto p = FPlaces.rbegin(); p != FPlaces.rend(); ++p) {
-    if (p->Name == kBackground) continue;
+  const auto& pictures = FDesign.Pictures();
+  for (auto p = pictures.rbegin(); p != pictures.rend(); ++p) {
+    if (p->Name == FBackground) continue;
     const tk::TRect r = Bounds(p->Name, expected.Width()).Intersect(toolbar);
     if (x11test::CompareRegion(shot, expected, r, 0).Mismatches != 0) return std::make_pair(r, p->Name);
   }
   if (x11test::CompareRegion(shot, expected, toolbar, kBackgroundTolerance).Mismatches != 0) {
-    return std::make_pair(toolbar, std::string(kBackground));
+    return std::make_pair(toolbar, FBackground);
   }
   return std::nullopt;
 }
 
 std::optional<std::string> ToolbarPictures::LitButton(const tk::TBitmap& shot) const {
   if (!FirstDifference(shot, Expected(shot.Width()))) return "";
-  for (const std::string& button : kButtons) {
+  for (const std::string& button : FButtons) {
     if (!FirstDifference(shot, Expected(shot.Width(), button))) return button;
   }
   return std::nullopt;
@@ -125,8 +113,8 @@ std::optional<std::string> ToolbarPictures::LitButton(const tk::TBitmap& shot) c
   const auto difference = FirstDifference(shot, expected);
   if (!difference) return ::testing::AssertionSuccess();
   const auto& [region, picture] = *difference;
-  const int tolerance = picture == kBackground ? kBackgroundTolerance : 0;
+  const int tolerance = picture == FBackground ? kBackgroundTolerance : 0;
   return x11test::RegionMatches(shot, expected, region, tolerance, std::string(name) + "-" + picture);
 }
 
-}  // namespace e2e
+}  // namespace harness
