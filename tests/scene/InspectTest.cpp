@@ -195,11 +195,20 @@ class InspectInput : public testing::Test {
     return path;
   }
 
+  // The most the program holds at once for a blob of a few bytes.
+  long BaselineKiB() {
+    const InspectRun run = RunInspect({Write("tiny.blob", EmptyLayers(1))});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    return run.MaxResidentKiB;
+  }
+
   std::string FDir;
 };
 
 constexpr std::size_t kSmallLimit = std::size_t{1} << 20;
-constexpr long kBoundedKiB = 32 << 10;  // the program, its libraries and well under its input
+// Above what the program takes for a tiny blob (its libraries, and a sanitizer's own memory in
+// a sanitized build): a small multiple of the limit, far below the input it was given.
+constexpr long kAboveBaselineKiB = 16 << 10;
 
 std::string TooLarge(const std::string& path, std::size_t limit) {
   return "error: " + path + ": holds more than " + std::to_string(limit) +
@@ -235,7 +244,7 @@ TEST_F(InspectInput, ALargeFileOfZerosStopsAtTheLimit) {
   const InspectRun run = RunInspect({"--max-bytes", std::to_string(kSmallLimit), path});
   EXPECT_EQ(run.Status, 1);
   EXPECT_EQ(run.Err, TooLarge(path, kSmallLimit));
-  EXPECT_LT(run.MaxResidentKiB, kBoundedKiB);
+  EXPECT_LT(run.MaxResidentKiB, BaselineKiB() + kAboveBaselineKiB);
 }
 
 TEST_F(InspectInput, AnEndlessFifoStopsAtTheLimit) {
@@ -257,7 +266,7 @@ TEST_F(InspectInput, AnEndlessFifoStopsAtTheLimit) {
   writer.join();
   EXPECT_EQ(run.Status, 1);
   EXPECT_EQ(run.Err, TooLarge(path, kSmallLimit));
-  EXPECT_LT(run.MaxResidentKiB, kBoundedKiB);
+  EXPECT_LT(run.MaxResidentKiB, BaselineKiB() + kAboveBaselineKiB);
 }
 
 TEST_F(InspectInput, ADirectoryOrAMissingFileIsANamedError) {
