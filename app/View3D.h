@@ -15,6 +15,8 @@
 #include "toolkit/Panel.h"
 
 class ButtonManager;
+class KeyNavigation;
+class PointerNavigation;
 class View3DButtonActionProcessor;
 class TForm3DView;
 
@@ -116,19 +118,28 @@ class TForm3DView : public tk::TForm {
   std::uint32_t TerrainList() const { return FTerrainList; }
   TOpenGLPanel* GLPanel() const { return FGLPanel; }
   const ButtonManager* Buttons() const { return FButtonManager.get(); }
+  const PointerNavigation* Hand() const { return FPointerNavigation.get(); }
+  const KeyNavigation* Keys() const { return FKeyNavigation.get(); }
   tk::TDCHandle DC() const { return FDC; }
   tk::TRCHandle RC() const { return FRC; }
+  // Whether a rendering context is current, so that frames reach the display.
+  bool Rendering() const { return FRendering; }
 
  private:
   void ReleaseResources();  // the destructor's steps before the controls go; safe when partly built
+  void DeleteLayers();      // their display lists, then the records
 
   tk::TDCHandle FDC = 0;
   tk::TRCHandle FRC = 0;
   TOpenGLPanel* FGLPanel = nullptr;  // owned by PanelDisplay
   std::unique_ptr<ButtonManager> FButtonManager;
   View3DButtonActionProcessor* FActionProcessor = nullptr;  // owned by the button manager
+  // The mouse on the map and the keyboard, beside the toolbar and through the same operations.
+  std::unique_ptr<PointerNavigation> FPointerNavigation;
+  std::unique_ptr<KeyNavigation> FKeyNavigation;  // uses the action processor
   std::int32_t FPixelFormat = 0;
   std::uint32_t FTerrainList = 0;
+  bool FRendering = false;  // InitGL made FRC current
   PtrArray<Layer> FLayers{true};
   std::int32_t FRotX = 0;
   std::int32_t FRotY = 0;

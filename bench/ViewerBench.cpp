@@ -7,7 +7,9 @@
 //    presented in a mapped window where the viewer draws), watched the same way;
 //  - peak resident memory once the first frame has settled, against relief-bench-glx's;
 //  - actions per second while a repeat button is held through the real pointer at the largest
-//    window (counted as the frames that reach the display area), against one per 30 ms tick.
+//    window (counted as the frames that reach the display area), against one per 30 ms tick;
+//  - frames per second while the map is dragged without pause at the same size, against the
+//    held button's rate of the same run.
 #include <X11/Xlib.h>
 
 #include <algorithm>
@@ -49,7 +51,7 @@ struct Sample {
 // One start of `path`: the time to its first frame and its peak memory then; it must close cleanly.
 Sample StartOnce(x11test::TestDisplay& display, const std::string& path, const std::string& title,
                  const tk::TRect& sample, const std::vector<std::string>& arguments = {}) {
-  harness::Session program(display, path, title, arguments);
+  harness::Session program(display, path, title, false, arguments);
   Sample s;
   s.Seconds = program.WaitForFirstFrame(sample, 1s, 30s);
   s.PeakBytes = program.PeakResidentBytes();
@@ -105,6 +107,33 @@ void WaitForSize(harness::Session& program, int width, int height) {
   }
 }
 
+// Frames per second while the map is dragged through the real pointer without a pause: a move
+// about every millisecond, back and forth across `middle` (client coordinates).
+double DragRate(x11test::TestDisplay& display, harness::Session& viewer, tk::TPoint middle,
+                x11test::DamageCounter& frames) {
+  viewer.MovePointer({middle.X - 150, middle.Y});
+  std::this_thread::sleep_for(100ms);
+  x11test::PressButton(display);
+  int before = 0;
+  std::chrono::steady_clock::time_point t0;
+  const auto start = std::chrono::steady_clock::now();
+  for (int step = 0;; ++step) {
+    const int offset = step % 600 < 300 ? step % 300 : 300 - step % 300;
+    viewer.MovePointer({middle.X - 150 + offset, middle.Y + offset / 10});
+    std::this_thread::sleep_for(1ms);
+    if (step == 300) {  // the drag under way
+      before = frames.Count();
+      t0 = std::chrono::steady_clock::now();
+    }
+    if (step > 300 && std::chrono::steady_clock::now() - t0 >= kHold) break;
+    if (std::chrono::steady_clock::now() - start > 30s) throw std::runtime_error("the drag did not end");
+  }
+  const double rate = (frames.Count() - before) / SecondsSince(t0);
+  x11test::ReleaseButton(display);
+  harness::WaitForQuiet(frames, 200ms, 10s);
+  return rate;
+}
+
 void MeasureRepeat(x11test::TestDisplay& display) {
   const int width = kLargeClient[0], height = kLargeClient[1];
   harness::Session viewer(display, RELIEF_VIEWER);
@@ -131,6 +160,9 @@ void MeasureRepeat(x11test::TestDisplay& display) {
     viewer.MovePointer({width / 2, height - 10});  // off the toolbar
     harness::WaitForQuiet(frames, 200ms, 10s);
   }
+  const tk::TPoint middle = harness::CentreOf(harness::ViewerDesign().Drawing({width, height}));
+  std::vector<double> drags;
+  for (int i = 0; i < kHolds; ++i) drags.push_back(DragRate(display, viewer, middle, frames));
   if (const int code = viewer.Close(20s); code != 0) {
     throw std::runtime_error("the viewer ended with exit code " + std::to_string(code));
   }
@@ -145,6 +177,17 @@ void MeasureRepeat(x11test::TestDisplay& display) {
                     " s, the range of the holds in brackets; the target is one action per 30 ms tick",
                 *std::min_element(rates.begin(), rates.end()) * kTickSeconds,
                 *std::max_element(rates.begin(), rates.end()) * kTickSeconds});
+  const double drag = Median(drags);
+  char dragged[32];
+  std::snprintf(dragged, sizeof dragged, "%.1f /s", drag);
+  ReportFigure({"Frames while the map is dragged, 792 × 573 window", dragged, std::string(measured) + " held button",
+                drag / rate,
+                "frames reaching the display area while the pointer drags the map with the left button, a move "
+                "about every millisecond (XTest), median of " +
+                    std::to_string(kHolds) + " drags of " + std::to_string(kHold.count()) +
+                    " s, the range of the drags in brackets; the floor is the held button's rate above",
+                *std::min_element(drags.begin(), drags.end()) / rate,
+                *std::max_element(drags.begin(), drags.end()) / rate});
 }
 
 }  // namespace

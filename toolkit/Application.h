@@ -20,6 +20,12 @@
 //
 // An exception thrown by an event handler while events are delivered ends Run (or
 // ProcessMessages) and reaches its caller.
+//
+// The loop goes in rounds. A round is one batch of events: everything the backend's WaitEvents
+// delivers in one call (on X11 every event queued when it is called, and those that arrive while
+// they are handled, the pointer's moves merged to the last), then the timer ticks due, then the
+// paint of every window invalid by then, each once. A handler that only invalidates, however
+// many events ask it to, so draws once per round.
 #pragma once
 
 #include <cstdint>
@@ -73,6 +79,11 @@ class TApplication : public TComponent {
   const std::string& ProgramName() const { return FProgramName; }
   void SetProgramName(std::string name) { FProgramName = std::move(name); }
 
+  // How long the pointer rests on a control before its Hint shows (toolkit/Tip.h); 0: never.
+  static constexpr unsigned kDefaultHintPauseMs = 600;
+  unsigned HintPause() const { return FHintPause; }
+  void SetHintPause(unsigned ms) { FHintPause = ms; }
+
   // The pictures of the "ICON" resources, loaded by Initialize; forms give them to their window.
   const std::vector<TBitmap>& Icons() const { return FIcons; }
 
@@ -99,6 +110,7 @@ class TApplication : public TComponent {
   bool FTerminated = false;
   std::string FTitle;
   std::string FProgramName;
+  unsigned FHintPause = kDefaultHintPauseMs;
 };
 
 // The one application object of the program (or the innermost one a test has made).

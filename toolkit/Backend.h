@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "toolkit/Types.h"
@@ -50,6 +51,14 @@ class IBackend {
   virtual void GrabPointer(TNativeWindow window) = 0;
   virtual void UngrabPointer() = 0;
 
+  // --- Tip window -----------------------------------------------------------------------------
+  // The one small box of text above every window: its top-left corner at `point` in the client
+  // coordinates of `window` (0: on the screen), moved as far as needed to lie on the screen. It
+  // takes no input and never the focus; pointer events go to what lies beneath it. Showing it
+  // again replaces its text and place.
+  virtual void ShowTip(std::string_view utf8, TNativeWindow window, TPoint point) = 0;
+  virtual void HideTip() = 0;
+
   // --- Event loop -----------------------------------------------------------------------------
   // Delivers every pending native event through the Input functions. When none is pending, waits
   // for one up to `timeoutMs` (nothing: without limit; 0: do not wait). Returns whether any event
@@ -76,6 +85,10 @@ class IBackend {
   virtual bool MakeCurrent(TDCHandle dc, TRCHandle rc) = 0;
   virtual bool DeleteContext(TRCHandle rc) = 0;
   virtual bool SwapBuffers(TDCHandle dc) = 0;
+  // Why the last of these calls that failed on its own account did so, in a few words (the
+  // GLX error, "the X server has no GLX extension"); a call that failed only because an
+  // earlier one had leaves it as it was. Empty while none has failed.
+  virtual std::string LastGLError() = 0;
 };
 
 // The backend of the executable: defined by the one backend library it links (toolkit/x11 in

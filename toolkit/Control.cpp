@@ -170,6 +170,14 @@ void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
 void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) { OnMouseUp(this, button, shift, x, y); }
 void TControl::Click() { OnClick(this); }
 
+void TControl::MouseWheel(TShiftState shift, int wheelDelta, int x, int y) {
+  if (OnMouseWheel) {
+    OnMouseWheel(this, shift, wheelDelta, x, y);
+  } else if (FParent) {
+    static_cast<TControl*>(FParent)->MouseWheel(shift, wheelDelta, x + FLeft, y + FTop);
+  }
+}
+
 void TControl::PaintControl(TCanvas&) {}
 
 }  // namespace tk

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "toolkit/Component.h"
 #include "toolkit/Events.h"
@@ -63,6 +64,11 @@ class TControl : public TComponent, public IInputTarget {
   bool ParentColor() const { return FParentColor; }
   void SetParentColor(bool on);
 
+  // The tip shown after the pointer has rested on the control (UTF-8; empty: none, and the
+  // control shows its parent's). See toolkit/Tip.h.
+  const std::string& Hint() const { return FHint; }
+  void SetHint(std::string utf8) { FHint = std::move(utf8); }
+
   // Marks the control's area for painting; the paint happens when the event loop is idle.
   virtual void Invalidate();
 
@@ -73,6 +79,8 @@ class TControl : public TComponent, public IInputTarget {
   TMouseEvent OnMouseDown;
   TMouseEvent OnMouseUp;
   TNotifyEvent OnClick;
+  // A control without a handler passes the wheel on to its parent.
+  TMouseWheelEvent OnMouseWheel;
 
  protected:
   // Called by the core's mouse routing (IInputTarget); each raises its event. Coordinates are
@@ -81,6 +89,7 @@ class TControl : public TComponent, public IInputTarget {
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
   void Click() override;
+  void MouseWheel(TShiftState shift, int wheelDelta, int x, int y) override;
 
   // Graphic controls draw themselves here, into the parent's buffer (canvas origin = control).
   virtual void PaintControl(TCanvas& canvas);
@@ -108,6 +117,7 @@ class TControl : public TComponent, public IInputTarget {
   TCursor FCursor = crDefault;
   TColor FColor = clBtnFace;
   bool FParentColor = false;
+  std::string FHint;
   // Distances kept by anchors, taken from the design layout when the control was placed.
   int FAnchorRight = 0, FAnchorBottom = 0;
   bool FAnchorsKnown = false;

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "toolkit/Keys.h"
 #include "toolkit/Types.h"
 
 namespace tk {
@@ -52,5 +53,8 @@ class TEvent {
 using TNotifyEvent = TEvent<TObject*>;
 using TMouseEvent = TEvent<TObject*, TMouseButton, TShiftState, int, int>;  // Sender, Button, Shift, X, Y
 using TMouseMoveEvent = TEvent<TObject*, TShiftState, int, int>;            // Sender, Shift, X, Y
+// Sender, Shift, WheelDelta (notches: positive away from the user), X, Y
+using TMouseWheelEvent = TEvent<TObject*, TShiftState, int, int, int>;
+using TKeyEvent = TEvent<TObject*, TKey, TShiftState>;  // Sender, Key, Shift
 
 }  // namespace tk

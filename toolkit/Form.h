@@ -59,6 +59,11 @@ class TForm : public TWinControl {
 
   TNotifyEvent OnPaint;
   TNotifyEvent OnResize;  // after the children have been realigned; not while being read
+  // The keys, while the form has the keyboard focus: one down and one up per press, however
+  // long the key is held (the platform's repeats are folded away), and an up for every key
+  // still held when the focus goes.
+  TKeyEvent OnKeyDown;
+  TKeyEvent OnKeyUp;
 
  protected:
   void Paint() override;  // the background colour, then OnPaint
@@ -70,6 +75,8 @@ class TForm : public TWinControl {
   TSize Constrain(int width, int height) const;  // outer size within Constraints
   void SendSizeLimits();
   void WindowResized(int clientWidth, int clientHeight) override;  // the window manager's report
+  void KeyDown(TKey key, TShiftState shift) override { OnKeyDown(this, key, shift); }
+  void KeyUp(TKey key, TShiftState shift) override { OnKeyUp(this, key, shift); }
 
   std::string FCaption;
   TSizeConstraints FConstraints;

@@ -15,6 +15,22 @@ void InputMouseButton(TNativeWindow window, TMouseButton button, bool down, int 
   if (Application) Application->Core().Router.MouseButton(window, button, down, x, y, shift, timeMs);
 }
 
+void InputMouseWheel(TNativeWindow window, int notches, int x, int y, TShiftState shift) {
+  if (Application) Application->Core().Router.MouseWheel(window, notches, x, y, shift);
+}
+
+void InputMouseLeave(TNativeWindow window) {
+  if (Application) Application->Core().Router.MouseLeave(window);
+}
+
+void InputKey(TNativeWindow window, TKey key, bool down, TShiftState shift) {
+  if (Application) Application->Core().Router.Key(window, key, down, shift);
+}
+
+void InputFocusChanged(TNativeWindow window, bool focused) {
+  if (Application) Application->Core().Router.Focus(window, focused);
+}
+
 void InputExpose(TNativeWindow window, const TRect& area) {
   if (Application) Application->Core().Router.Expose(window, area);
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "toolkit/Backend.h"
+#include "toolkit/Keys.h"
 #include "toolkit/Types.h"
 
 namespace tk {
@@ -19,6 +20,22 @@ void InputMouseMove(TNativeWindow window, int x, int y, TShiftState shift);
 // double-clicks from it.
 void InputMouseButton(TNativeWindow window, TMouseButton button, bool down, int x, int y, TShiftState shift,
                       std::int64_t timeMs);
+
+// The wheel turned by `notches` (positive away from the user), one report per notch as the
+// platform counts them; (x, y) as for a move.
+void InputMouseWheel(TNativeWindow window, int notches, int x, int y, TShiftState shift);
+
+// The pointer left the top-level window `window` for a window that is not ours (or the desktop).
+void InputMouseLeave(TNativeWindow window);
+
+// A key went down or up while the top-level window `window` had the keyboard focus. A key the
+// user holds may be reported down again for each of the platform's repeats, and its release must
+// report the key its press reported; the core folds the repeats away.
+void InputKey(TNativeWindow window, TKey key, bool down, TShiftState shift);
+
+// The top-level window `window` got or lost the keyboard focus. Keys held while it goes are
+// released for the core.
+void InputFocusChanged(TNativeWindow window, bool focused);
 
 // Part of a window must be painted again (its contents were lost or never drawn).
 void InputExpose(TNativeWindow window, const TRect& area);

@@ -58,7 +58,8 @@ inline constexpr TColor clBtnShadow = 0xA0A0A0;  // the dark edge of a sunken fr
 inline constexpr TColor clBtnHighlight = 0xFFFFFF;
 inline constexpr TColor clWindowText = 0x000000;
 
-enum class TCursor : std::uint8_t { crDefault, crArrow, crHandPoint };
+// crHandGrab: a closed hand, for while something is being dragged.
+enum class TCursor : std::uint8_t { crDefault, crArrow, crHandPoint, crHandGrab };
 using enum TCursor;
 
 enum class TMouseButton : std::uint8_t { mbLeft, mbRight, mbMiddle };

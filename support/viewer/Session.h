@@ -9,6 +9,7 @@
 #include <X11/Xlib.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,9 +27,10 @@ class Session {
  public:
   // Parks the pointer in the screen's corner, away from where the window will be, and starts
   // `executable` with `arguments`. Its main window is the top-level window titled `title`
-  // (_NET_WM_NAME).
+  // (_NET_WM_NAME), framed by a window manager or not. With `collectErrors` its standard error is
+  // kept for Errors().
   Session(x11test::TestDisplay& display, const std::string& executable, std::string title = ViewerDesign().Title(),
-          const std::vector<std::string>& arguments = {});
+          bool collectErrors = false, const std::vector<std::string>& arguments = {});
 
   // Finds the main window and waits until it is mapped; false when it is not in time.
   bool WaitForMainWindow(std::chrono::milliseconds timeout = 20s);
@@ -53,9 +55,14 @@ class Session {
 
   void MovePointer(tk::TPoint client);
 
+  // Waits for the program to end by itself (its window closed from within); the exit code, or
+  // nothing when it still runs after `timeout`.
+  std::optional<int> WaitForExit(std::chrono::milliseconds timeout) { return FProcess.WaitForExit(timeout); }
   // Asks the window to close (WM_DELETE_WINDOW) and waits for the exit; returns the exit code.
   // Throws std::runtime_error when the program does not end within `timeout` (it is killed then).
   int Close(std::chrono::milliseconds timeout = 10s);
+  // What it has written to standard error so far, when started to collect it.
+  const std::string& Errors() { return FProcess.Errors(); }
 
  private:
   Window FindMainWindow();                  // one look among the top-level windows; None if absent

@@ -25,6 +25,12 @@ class ViewRig {
   std::vector<std::string> CallsSince(std::size_t from) const { return Gl.Texts(from); }
   std::size_t CallCount() const { return Gl.Calls().size(); }
   void Process() { App.ProcessMessages(); }
+  // Shows the window and lets the loop paint it; the frames drawn so far are then counted.
+  void ShowWindow();
+  // Where the point (x, y) of the control lies on the headless screen.
+  tk::TPoint OnScreen(const tk::TControl& control, int x, int y);
+  // The pointer onto the point of the control, delivered at once.
+  void MoveTo(const tk::TControl& control, int x, int y, tk::TShiftState keys = 0);
 
   tk::TApplication App;
   tk::THeadlessBackend& Screen;

@@ -13,10 +13,12 @@
 
 #include "support/realwindow/RealWindow.h"
 #include "support/x11test/ImageCompare.h"
+#include "tests/data/FramePasses.h"
+#include "tests/data/WaterVisibility.h"
 
+namespace scenetest {
 namespace {
 
-constexpr std::uint32_t kWater = 0x0040B4;  // the layer's colour, unlit
 // Hidden pixels allowed, as a fraction of those the water covers.
 constexpr double kHiddenAllowed = 0.005;
 
@@ -30,22 +32,6 @@ struct ViewCase {
   std::vector<Step> Steps;
 };
 void PrintTo(const ViewCase& c, std::ostream* out) { *out << c.Name; }
-
-// Draws only the layers, with the frame's own transform and overlay state, into the back buffer.
-void DrawLayersAlone(TForm3DView& view) {
-  const TForm3DView::ViewState s = view.View();
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glPushMatrix();
-  glTranslated(s.PosX, s.PosY, s.PosZ);
-  glRotated(s.RotX, 1.0, 0.0, 0.0);
-  glRotated(s.RotY, 0.0, 1.0, 0.0);
-  glRotated(s.RotZ, 0.0, 0.0, 1.0);
-  glDepthFunc(GL_LEQUAL);
-  glDisable(GL_LIGHTING);
-  for (const Layer* layer : view.Layers()) glCallList(layer->ListId);
-  glPopMatrix();
-  glFinish();
-}
 
 class OverlayCoverage : public ::testing::TestWithParam<ViewCase> {};
 
@@ -64,9 +50,9 @@ TEST_P(OverlayCoverage, EveryWaterPixelDrawnAloneShowsInTheFullFrame) {
   tk::TBitmap missing = alone;  // the hidden pixels in white over the layer, for a failure
   for (std::size_t i = 0; i < alone.Pixels().size(); ++i) {
     if (alone.Pixels()[i] == 0) continue;
-    ASSERT_EQ(alone.Pixels()[i], kWater) << "the layer alone is drawn in its own colour";
+    ASSERT_EQ(alone.Pixels()[i], kWaterPixel) << "the layer alone is drawn in its own colour";
     ++covered;
-    if (full.Pixels()[i] != kWater) {
+    if (full.Pixels()[i] != kWaterPixel) {
       ++hidden;
       missing.Pixels()[i] = 0xFFFFFF;
     }
@@ -105,3 +91,4 @@ INSTANTIATE_TEST_SUITE_P(FromAbove, OverlayCoverage,
                          });
 
 }  // namespace
+}  // namespace scenetest

@@ -114,6 +114,45 @@ TEST_F(HeadlessBackendTest, PointerEventsGoWhereAnXServerWouldSendThem) {
   }
 }
 
+TEST_F(HeadlessBackendTest, WheelKeysFocusAndLeavingAreQueuedWhereAnXServerWouldSendThem) {
+  using Kind = tk::THeadlessBackend::TQueuedEvent::TKind;
+  Backend.MovePointer({110, 110});  // over Left
+  Backend.Wheel(-2);                // a report per notch
+  Backend.PressKey('a');            // no focus: the top-level window under the pointer
+  Backend.Focus(Top);
+  Backend.MovePointer({5, 5});         // Top hears that the pointer left; the move itself goes nowhere
+  Backend.PressKey('b', tk::ssShift);  // the focus has it, wherever the pointer is
+  Backend.Wheel(1);                    // over no window: nothing
+  Backend.Press();
+  Backend.MovePointer({110, 110});  // held from the desktop: no crossing is ours
+  Backend.MovePointer({5, 5});
+  Backend.Release();
+  Backend.Focus(0);
+  Backend.PressKey('c');  // no focus and no window under the pointer: nothing
+  struct Expected {
+    Kind What;
+    tk::TNativeWindow Window;
+    int Notches;
+    tk::TKey Key;
+    bool Down;
+  };
+  const Expected expected[] = {
+      {Kind::Motion, Left, 0, 0, false}, {Kind::Wheel, Left, -1, 0, false}, {Kind::Wheel, Left, -1, 0, false},
+      {Kind::Key, Top, 0, 'a', true},    {Kind::Focus, Top, 0, 0, true},    {Kind::Leave, Top, 0, 0, false},
+      {Kind::Key, Top, 0, 'b', true},    {Kind::Focus, Top, 0, 0, false},
+  };
+  ASSERT_EQ(Backend.Queue().size(), std::size(expected));
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    const auto& e = Backend.Queue()[i];
+    EXPECT_EQ(e.Kind, expected[i].What) << i;
+    EXPECT_EQ(e.Window, expected[i].Window) << i;
+    EXPECT_EQ(e.Notches, expected[i].Notches) << i;
+    EXPECT_EQ(e.Key, expected[i].Key) << i;
+    EXPECT_EQ(e.Down, expected[i].Down) << i;
+  }
+  EXPECT_EQ(Backend.Queue()[6].Shift, tk::ssShift);
+}
+
 TEST_F(HeadlessBackendTest, WaitingAdvancesTheClockOnlyWhenNothingIsQueued) {
   EXPECT_FALSE(Backend.WaitEvents(0));
   EXPECT_EQ(Backend.NowMs(), 0);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Mouse routing: capture, hit testing, click and double-click synthesis, other buttons, cursor.
 #include <functional>
+#include <utility>
 
 #include "ToolkitTest.h"
 #include "toolkit/Capture.h"
@@ -223,6 +224,87 @@ TEST_F(RoutingTest, CursorComesFromTheControlUnderThePointerOrItsParents) {
     MoveTo(*c.Where, 2, 2);
     EXPECT_EQ(Screen.Window(c.Window->Handle())->Cursor, c.Expected) << c.Where->Name();
   }
+}
+
+TEST_F(RoutingTest, TheWheelGoesWhereTheMouseGoesAndUpToAParentThatHandlesIt) {
+  auto& panel = Add<tk::TPanel>(Form, "P", tk::TRect::FromBounds(130, 40, 60, 50));
+  tk::TImage& inner = AddPicture(panel, "E", tk::TRect::FromBounds(10, 10, 20, 20), 0x123456);
+  App.ProcessMessages();
+  struct Wheel {
+    std::vector<std::string>* Log;
+    void Turned(tk::TObject* sender, tk::TShiftState shift, int delta, int x, int y) {
+      Log->push_back(dynamic_cast<tk::TComponent*>(sender)->Name() + " " + std::to_string(delta) + " at " +
+                     std::to_string(x) + "," + std::to_string(y) + ((shift & tk::ssShift) ? " shift" : ""));
+    }
+  };
+  Events turns;
+  Wheel wheel{&turns};
+  A.OnMouseWheel = tk::TMouseWheelEvent(&wheel, &Wheel::Turned);
+  panel.OnMouseWheel = tk::TMouseWheelEvent(&wheel, &Wheel::Turned);
+  struct Case {
+    const char* Name;
+    std::function<void()> Do;
+    Events Expected;
+  };
+  const Case cases[] = {
+      {"on A, one notch each way",
+       [this] {
+         Screen.MovePointer(OnScreen(A, 3, 4));
+         Screen.Wheel(1);
+         Screen.Wheel(-1, tk::ssShift);
+       },
+       {"A 1 at 3,4", "A -1 at 3,4 shift"}},
+      {"three notches, one report each",
+       [this] {
+         Screen.MovePointer(OnScreen(A, 3, 4));
+         Screen.Wheel(3);
+       },
+       {"A 1 at 3,4", "A 1 at 3,4", "A 1 at 3,4"}},
+      {"a picture without a handler passes it to its panel, in the panel's coordinates",
+       [this, &inner] {
+         Screen.MovePointer(OnScreen(inner, 2, 3));
+         Screen.Wheel(1);
+       },
+       {"P 1 at 12,13"}},
+      {"nobody on the way handles it: nothing",
+       [this] {
+         Screen.MovePointer(OnScreen(B, 3, 4));
+         Screen.Wheel(1);
+       },
+       {}},
+      {"the capture takes it, wherever the pointer is",
+       [this] {
+         tk::SetCaptureControl(&A);
+         Screen.MovePointer(OnScreen(B, 3, 4));
+         Screen.Wheel(-1);
+         App.ProcessMessages();
+         tk::ReleaseCapture();
+       },
+       {"A -1 at 43,4"}},
+  };
+  for (const Case& c : cases) {
+    c.Do();
+    App.ProcessMessages();
+    EXPECT_EQ(std::exchange(turns, {}), c.Expected) << c.Name;
+  }
+}
+
+TEST_F(RoutingTest, ACursorSetByAButtonHandlerShowsAtOnce) {
+  struct Grabber {
+    tk::TControl* Control;
+    void Down(tk::TObject*, tk::TMouseButton, tk::TShiftState, int, int) { Control->SetCursor(tk::crHandGrab); }
+    void Up(tk::TObject*, tk::TMouseButton, tk::TShiftState, int, int) { Control->SetCursor(tk::crDefault); }
+  };
+  Grabber grabber{&A};
+  A.OnMouseDown = tk::TMouseEvent(&grabber, &Grabber::Down);
+  A.OnMouseUp = tk::TMouseEvent(&grabber, &Grabber::Up);
+  MoveTo(A, 5, 5);
+  Screen.Press();
+  App.ProcessMessages();
+  EXPECT_EQ(Screen.Window(Form.Handle())->Cursor, tk::crHandGrab) << "without waiting for a move";
+  Screen.Release();
+  App.ProcessMessages();
+  EXPECT_EQ(Screen.Window(Form.Handle())->Cursor, tk::crDefault);
 }
 
 }  // namespace

@@ -7,12 +7,12 @@
 
 #include <algorithm>
 
+#include "app/PixelFormatRequest.h"
 #include "support/x11test/ImageCompare.h"
 #include "support/x11test/PointerInput.h"
 #include "support/x11test/Screenshot.h"
 #include "support/x11test/WindowQueries.h"
 #include "tests/toolkit_x11/BackendFixture.h"
-#include "app/PixelFormatRequest.h"
 #include "toolkit/GLContext.h"
 #include "toolkit/x11/X11Errors.h"
 

@@ -4,6 +4,8 @@
 
 #include <X11/Xlib.h>
 
+#include <vector>
+
 #include "support/x11test/PointerInput.h"
 #include "support/x11test/WindowQueries.h"
 #include "tests/toolkit_x11/BackendFixture.h"
@@ -131,6 +133,40 @@ TEST_F(PointerTest, AGrabSendsEveryPointerEventToTheGrabbingWindow) {
   ASSERT_TRUE(move);
   EXPECT_EQ(move->Native, FRight);
   EXPECT_EQ((TPoint{move->X, move->Y}), (TPoint{20, 20}));
+}
+
+TEST_F(PointerTest, EachNotchOfTheWheelIsOneReportWhereThePointerIs) {
+  x11test::MovePointer(*FDisplay, 100 + 150 + 10, 100 + 20 + 10);
+  ASSERT_TRUE(NextOf(TRecordedInput::Moved));
+  RecordedInputs().clear();
+  for (unsigned button : {4u, 4u, 5u}) {
+    x11test::PressButton(*FDisplay, button);
+    x11test::ReleaseButton(*FDisplay, button);
+  }
+  x11test::MovePointer(*FDisplay, 100 + 150 + 11, 100 + 20 + 10);  // all handled once this comes
+  ASSERT_TRUE(NextOf(TRecordedInput::Moved));
+  std::vector<int> notches;
+  for (const auto& i : RecordedInputs()) {
+    if (i.Kind != TRecordedInput::Wheeled) continue;
+    notches.push_back(i.Notches);
+    EXPECT_EQ(i.Native, FRight);
+    EXPECT_EQ((TPoint{i.X, i.Y}), (TPoint{10, 10}));
+  }
+  EXPECT_EQ(notches, (std::vector<int>{1, 1, -1})) << "up is away from the user";
+}
+
+TEST_F(PointerTest, LeavingTheTopLevelWindowIsReportedAndMovingBetweenItsChildrenIsNot) {
+  x11test::MovePointer(*FDisplay, 100 + 10 + 5, 100 + 20 + 5);  // into Left
+  ASSERT_TRUE(NextOf(TRecordedInput::Moved));
+  x11test::MovePointer(*FDisplay, 100 + 150 + 5, 100 + 20 + 5);  // into Right
+  ASSERT_TRUE(NextOf(TRecordedInput::Moved));
+  x11test::MovePointer(*FDisplay, 100 + 120, 100 + 150);  // the top-level window itself
+  ASSERT_TRUE(NextOf(TRecordedInput::Moved));
+  for (const auto& i : RecordedInputs()) EXPECT_NE(i.Kind, TRecordedInput::Left) << "left within the window";
+  x11test::MovePointer(*FDisplay, 20, 20);
+  auto left = NextOf(TRecordedInput::Left);
+  ASSERT_TRUE(left);
+  EXPECT_EQ(left->Native, FTop);
 }
 
 }  // namespace

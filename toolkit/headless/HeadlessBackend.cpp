@@ -2,6 +2,8 @@
 #include "toolkit/headless/HeadlessBackend.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <utility>
 
 #include "toolkit/Application.h"
 #include "toolkit/Exception.h"
@@ -152,6 +154,8 @@ void THeadlessBackend::DestroyWindow(TNativeWindow window) {
   w = Find(window);
   if (TWindow* parent = Find(w->Parent)) std::erase(parent->Children, window);
   DropGrabsOf(window);
+  if (FFocus == window) FFocus = 0;
+  if (FPointerTop == window) FPointerTop = 0;
   std::erase_if(FDCs, [window](const auto& dc) { return dc.second == window; });
   FWindows.erase(window);
 }
@@ -254,7 +258,77 @@ void THeadlessBackend::QueuePointer(TQueuedEvent::TKind kind, TShiftState shift,
 
 void THeadlessBackend::MovePointer(TPoint screen, TShiftState keys) {
   FPointer = screen;
+  const TNativeWindow left = FPointerTop;
+  FPointerTop = TopLevelOf(WindowAt(screen));
+  // While something holds the pointer, crossings are not the window's business.
+  if (left && left != FPointerTop && !FGrab && !FImplicit && !FHeldOnDesktop) {
+    TQueuedEvent e;
+    e.Kind = TQueuedEvent::TKind::Leave;
+    e.Window = left;
+    FQueue.push_back(e);
+  }
   QueuePointer(TQueuedEvent::TKind::Motion, static_cast<TShiftState>(keys | FButtons));
+}
+
+void THeadlessBackend::Wheel(int notches, TShiftState keys) {
+  for (int i = 0; i < std::abs(notches); ++i) {
+    const std::size_t before = FQueue.size();
+    QueuePointer(TQueuedEvent::TKind::Wheel, static_cast<TShiftState>(keys | FButtons));
+    if (FQueue.size() > before) FQueue.back().Notches = notches > 0 ? 1 : -1;
+  }
+}
+
+TNativeWindow THeadlessBackend::TopLevelOf(TNativeWindow window) const {
+  for (const TWindow* w = Window(window); w; w = Window(w->Parent)) {
+    if (!w->Parent) return window;
+    window = w->Parent;
+  }
+  return 0;
+}
+
+// --- Keyboard --------------------------------------------------------------------------------------
+
+void THeadlessBackend::QueueKey(TKey key, bool down, TShiftState keys) {
+  const TNativeWindow window = FFocus ? FFocus : TopLevelOf(WindowAt(FPointer));
+  if (!window) return;
+  TQueuedEvent e;
+  e.Kind = TQueuedEvent::TKind::Key;
+  e.Window = window;
+  e.Key = key;
+  e.Down = down;
+  e.Shift = static_cast<TShiftState>(keys | FButtons);
+  e.TimeMs = FNow;
+  FQueue.push_back(e);
+}
+
+void THeadlessBackend::PressKey(TKey key, TShiftState keys) { QueueKey(key, true, keys); }
+
+void THeadlessBackend::ReleaseKey(TKey key, TShiftState keys) { QueueKey(key, false, keys); }
+
+void THeadlessBackend::Focus(TNativeWindow window) {
+  if (window == FFocus) return;
+  for (const auto& [w, gained] : {std::pair{FFocus, false}, std::pair{window, true}}) {
+    if (!w) continue;
+    TQueuedEvent e;
+    e.Kind = TQueuedEvent::TKind::Focus;
+    e.Window = w;
+    e.Down = gained;
+    FQueue.push_back(e);
+  }
+  FFocus = window;
+}
+
+// --- Tip window ------------------------------------------------------------------------------------
+
+void THeadlessBackend::ShowTip(std::string_view utf8, TNativeWindow window, TPoint point) {
+  const TPoint origin = window ? ScreenOrigin(window) : TPoint{};
+  FTip = {true, std::string(utf8), {origin.X + point.X, origin.Y + point.Y}};
+  Record("ShowTip", {FTip.At.X, FTip.At.Y});
+}
+
+void THeadlessBackend::HideTip() {
+  Record("HideTip", {});
+  FTip.Shown = false;
 }
 
 void THeadlessBackend::MovePointerTo(TNativeWindow window, int x, int y, TShiftState keys) {
@@ -335,6 +409,10 @@ void THeadlessBackend::Deliver(const TQueuedEvent& e) {
   switch (e.Kind) {
     case TQueuedEvent::TKind::Motion: InputMouseMove(e.Window, e.X, e.Y, e.Shift); break;
     case TQueuedEvent::TKind::Button: InputMouseButton(e.Window, e.Button, e.Down, e.X, e.Y, e.Shift, e.TimeMs); break;
+    case TQueuedEvent::TKind::Wheel: InputMouseWheel(e.Window, e.Notches, e.X, e.Y, e.Shift); break;
+    case TQueuedEvent::TKind::Leave: InputMouseLeave(e.Window); break;
+    case TQueuedEvent::TKind::Key: InputKey(e.Window, e.Key, e.Down, e.Shift); break;
+    case TQueuedEvent::TKind::Focus: InputFocusChanged(e.Window, e.Down); break;
     case TQueuedEvent::TKind::Expose: InputExpose(e.Window, e.Area); break;
     case TQueuedEvent::TKind::Resize: InputResized(e.Window, e.X, e.Y); break;
     case TQueuedEvent::TKind::Close: InputCloseRequest(e.Window); break;

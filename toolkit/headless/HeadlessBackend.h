@@ -6,7 +6,10 @@
 // the desktop colour. The pointer follows X: an event is reported on the deepest viewable window
 // under the pointer, in that window's client coordinates; while a button is held it goes to the
 // window the press went to (the implicit grab), and during GrabPointer to the grab window, with
-// coordinates that may lie outside it. Nothing reaches the core until it asks: injected events
+// coordinates that may lie outside it. The pointer leaving a top-level window (nothing held or
+// grabbed) is reported to it. Keys go to the window that has the focus, or, while none has it,
+// to the top-level window under the pointer (as X's focus that follows the pointer); the wheel
+// goes where pointer events go, one report per notch. Nothing reaches the core until it asks: injected events
 // wait in a queue that WaitEvents delivers through the Input functions, so a test injects, then
 // calls Application->ProcessMessages(). The clock moves only when a test advances it, or when
 // the core waits with a timeout and nothing is queued (the clock then jumps to the timeout).
@@ -37,6 +40,7 @@
 
 #include "toolkit/Backend.h"
 #include "toolkit/Bitmap.h"
+#include "toolkit/Keys.h"
 #include "toolkit/Types.h"
 
 namespace tk {
@@ -84,6 +88,24 @@ class THeadlessBackend : public IBackend {
   void Release(TMouseButton button = mbLeft, TShiftState keys = 0);
   TPoint Pointer() const { return FPointer; }
   TNativeWindow GrabWindow() const { return FGrab; }  // the active grab, or 0
+  void Wheel(int notches, TShiftState keys = 0);      // positive away from the user
+
+  // --- Injection: keyboard -----------------------------------------------------------------------
+  // A key held down is pressed again for each of the platform's repeats: PressKey again, without
+  // a ReleaseKey between (as X does with detectable autorepeat).
+  void PressKey(TKey key, TShiftState keys = 0);
+  void ReleaseKey(TKey key, TShiftState keys = 0);
+  // The window manager gives `window` the keyboard focus (0: to none); both are told.
+  void Focus(TNativeWindow window);
+  TNativeWindow FocusWindow() const { return FFocus; }
+
+  // --- The tip window ----------------------------------------------------------------------------
+  struct TTip {
+    bool Shown = false;
+    std::string Text;
+    TPoint At;  // its top-left corner on the screen
+  };
+  const TTip& Tip() const { return FTip; }
 
   // --- Injection: window manager and server ------------------------------------------------------
   // The user resizes a top-level window: it takes the size at once, whatever its limits (there is
@@ -95,13 +117,15 @@ class THeadlessBackend : public IBackend {
   // --- Event queue and clock ---------------------------------------------------------------------
   // What waits for WaitEvents, as the core will hear it.
   struct TQueuedEvent {
-    enum class TKind { Motion, Button, Expose, Resize, Close };
+    enum class TKind { Motion, Button, Wheel, Leave, Key, Focus, Expose, Resize, Close };
     TKind Kind = TKind::Motion;
     TNativeWindow Window = 0;
     int X = 0, Y = 0;  // the pointer in the window's client coordinates, or the new client size
     TShiftState Shift = 0;
     TMouseButton Button = mbLeft;
-    bool Down = false;
+    bool Down = false;  // a button or key pressed; the focus gained
+    int Notches = 0;    // of a Wheel
+    TKey Key = 0;
     std::int64_t TimeMs = 0;
     TRect Area;  // of an Expose
   };
@@ -129,6 +153,9 @@ class THeadlessBackend : public IBackend {
   TRCHandle CurrentContext() const { return FCurrentRC; }
   bool ContextAlive(TRCHandle rc) const { return FContexts.count(rc) != 0; }
   int MakeCurrentCount() const { return FMakeCurrentCount; }
+  // Stands for a platform without OpenGL: from now on ChoosePixelFormat finds no format, and
+  // LastGLError tells `reason`.
+  void RefuseGL(std::string reason) { FRefusedGL = std::move(reason); }
 
   // --- Call log ----------------------------------------------------------------------------------
   // Every call the core made, except NowMs, WaitEvents and ScreenSize, e.g. "GrabPointer(3)",
@@ -149,6 +176,8 @@ class THeadlessBackend : public IBackend {
   void PutPixels(TNativeWindow window, const TBitmap& pixels, const TRect& area) override;
   void GrabPointer(TNativeWindow window) override;
   void UngrabPointer() override;
+  void ShowTip(std::string_view utf8, TNativeWindow window, TPoint point) override;
+  void HideTip() override;
   bool WaitEvents(std::optional<std::int64_t> timeoutMs) override;
   std::int64_t NowMs() override { return FNow; }
   void ShowMessageBox(std::string_view title, std::string_view text, TMessageIcon icon) override;
@@ -160,6 +189,7 @@ class THeadlessBackend : public IBackend {
   bool MakeCurrent(TDCHandle dc, TRCHandle rc) override;
   bool DeleteContext(TRCHandle rc) override;
   bool SwapBuffers(TDCHandle dc) override;
+  std::string LastGLError() override { return FGLError; }
 
  private:
   TWindow* Find(TNativeWindow window);
@@ -169,6 +199,8 @@ class THeadlessBackend : public IBackend {
   void QueuePointer(TQueuedEvent::TKind kind, TShiftState shift, TMouseButton button = mbLeft, bool down = false);
   void Deliver(const TQueuedEvent& e);
   void DropGrabsOf(TNativeWindow window);  // a grab window gone or no longer viewable
+  TNativeWindow TopLevelOf(TNativeWindow window) const;
+  void QueueKey(TKey key, bool down, TShiftState keys);
   void Compose(TBitmap& screen, TNativeWindow window, TPoint origin, const TRect& clip) const;
   // Logs "Name(a,b,...)".
   void Record(std::string_view name, std::initializer_list<std::int64_t> args, std::string_view suffix = {});
@@ -184,12 +216,17 @@ class THeadlessBackend : public IBackend {
   TNativeWindow FImplicit = 0;  // the window a held button's press went to
   bool FHeldOnDesktop = false;  // a held button was pressed over no window of ours
   TNativeWindow FGrab = 0;
+  TNativeWindow FPointerTop = 0;  // the top-level window the pointer was last over
+  TNativeWindow FFocus = 0;
+  TTip FTip;
   std::function<void()> FIdle;
   std::vector<TMessageBox> FBoxes;
   std::function<void(const TMessageBox&)> FAnswer;
   std::map<TDCHandle, TNativeWindow> FDCs;
   std::map<TRCHandle, TDCHandle> FContexts;  // the DC each context was made for
   std::map<TDCHandle, int> FSwaps;
+  std::string FRefusedGL;  // empty: GL works
+  std::string FGLError;
   TRCHandle FNextContext = 0x20001;
   TDCHandle FCurrentDC = 0;
   TRCHandle FCurrentRC = 0;

@@ -48,7 +48,8 @@ bool SetControl(TControl& c, const std::string& path, const TFormValueReader& v,
   } else if (path == "Anchors") {
     c.SetAnchors(v.Anchors());
   } else if (path == "Cursor") {
-    c.SetCursor(v.Ident<TCursor>({{"crDefault", crDefault}, {"crArrow", crArrow}, {"crHandPoint", crHandPoint}}));
+    c.SetCursor(v.Ident<TCursor>(
+        {{"crDefault", crDefault}, {"crArrow", crArrow}, {"crHandPoint", crHandPoint}, {"crHandGrab", crHandGrab}}));
   } else if (path == "OnClick") {
     c.OnClick = Handler<TNotifyEvent>(v, form, formClass, &H::Notify);
   } else if (path == "OnMouseMove") {

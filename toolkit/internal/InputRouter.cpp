@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "toolkit/internal/InputRouter.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "toolkit/Application.h"
 #include "toolkit/Form.h"
 #include "toolkit/WinControl.h"
 #include "toolkit/internal/InputTarget.h"
+#include "toolkit/internal/TipTracker.h"
 #include "toolkit/internal/WindowRegistry.h"
 
 namespace tk {
@@ -76,7 +79,8 @@ TInputRouter::TTarget TInputRouter::Route(TNativeWindow window, int x, int y) {
   const TPoint screen = ScreenOrigin(reporter);
   t.ScreenPoint = {screen.X + x, screen.Y + y};
   // Which window reported says little (grabs, held buttons): the form's layout decides.
-  t.Control = FCapture ? FCapture : form->ControlAtPos(t.FormPoint);
+  t.Under = form->ControlAtPos(t.FormPoint);
+  t.Control = FCapture ? FCapture : t.Under;
   if (t.Control) {
     const TPoint to = ScreenOrigin(t.Control);
     t.Point = {t.ScreenPoint.X - to.X, t.ScreenPoint.Y - to.Y};
@@ -85,9 +89,8 @@ TInputRouter::TTarget TInputRouter::Route(TNativeWindow window, int x, int y) {
 }
 
 void TInputRouter::UpdateCursor(const TTarget& target) {
-  if (!target.Form || !FApplication.Initialized()) return;
-  TControl* under = target.Form->ControlAtPos(target.FormPoint);
-  if (!under) return;
+  TControl* under = target.Under;
+  if (!under || !FApplication.Initialized()) return;
   TWinControl* holder = WindowHolder(under);
   const TCursor cursor = EffectiveCursor(under);
   if (!holder->HandleAllocated() || !FWindows.ChangeCursor(holder->Handle(), cursor)) return;
@@ -97,11 +100,20 @@ void TInputRouter::UpdateCursor(const TTarget& target) {
 void TInputRouter::MouseMove(TNativeWindow window, int x, int y, TShiftState shift) {
   const TTarget t = Route(window, x, y);
   UpdateCursor(t);
+  FTips.PointerAt(t.Under, t.Form, t.FormPoint, shift);
   if (t.Control) AsTarget(t.Control).MouseMove(shift, t.Point.X, t.Point.Y);
 }
 
 void TInputRouter::MouseButton(TNativeWindow window, TMouseButton button, bool down, int x, int y, TShiftState shift,
                                std::int64_t timeMs) {
+  if (down) FTips.Pressed();
+  DispatchButton(window, button, down, x, y, shift, timeMs);
+  // A handler may have changed the cursor (a drag begins or ends): shown now, not at the next move.
+  UpdateCursor(Route(window, x, y));
+}
+
+void TInputRouter::DispatchButton(TNativeWindow window, TMouseButton button, bool down, int x, int y, TShiftState shift,
+                                  std::int64_t timeMs) {
   const TTarget t = Route(window, x, y);
   TControl* c = t.Control;
   if (button != mbLeft) {
@@ -142,6 +154,55 @@ void TInputRouter::MouseButton(TNativeWindow window, TMouseButton button, bool d
   FDispatching = nullptr;
 }
 
+void TInputRouter::MouseWheel(TNativeWindow window, int notches, int x, int y, TShiftState shift) {
+  const TTarget t = Route(window, x, y);
+  FTips.Pressed();
+  if (t.Control) AsTarget(t.Control).MouseWheel(shift, notches, t.Point.X, t.Point.Y);
+}
+
+void TInputRouter::MouseLeave(TNativeWindow window) {
+  if (FWindows.Find(window)) FTips.PointerLeft();
+}
+
+TForm* TInputRouter::FormOf(TNativeWindow window) const {
+  TWinControl* w = FWindows.Find(window);
+  if (!w) return nullptr;
+  while (w->Parent()) w = w->Parent();
+  return dynamic_cast<TForm*>(w);
+}
+
+void TInputRouter::Key(TNativeWindow window, TKey key, bool down, TShiftState shift) {
+  TForm* form = FormOf(window);
+  if (!form) return;
+  const auto held = std::find(FKeysDown.begin(), FKeysDown.end(), key);
+  if (!down) {
+    if (held == FKeysDown.end()) return;  // its press went elsewhere, or the focus went since
+    FKeysDown.erase(held);
+    if (FKeyForm) AsTarget(FKeyForm).KeyUp(key, shift);
+    return;
+  }
+  FTips.Pressed();
+  if (held != FKeysDown.end()) return;  // the platform repeating a key that is held
+  if (form != FKeyForm) ReleaseKeys();
+  FKeyForm = form;
+  FKeysDown.push_back(key);
+  AsTarget(form).KeyDown(key, shift);
+}
+
+void TInputRouter::Focus(TNativeWindow window, bool focused) {
+  if (!focused && FKeyForm && FormOf(window) == FKeyForm) ReleaseKeys();
+}
+
+void TInputRouter::ReleaseKeys() {
+  // Taken first: a handler may press keys or destroy the form (which clears FKeyForm).
+  const std::vector<TKey> keys = std::exchange(FKeysDown, {});
+  for (TKey key : keys) {
+    if (!FKeyForm) break;
+    AsTarget(FKeyForm).KeyUp(key, 0);
+  }
+  FKeyForm = nullptr;
+}
+
 void TInputRouter::Expose(TNativeWindow window, const TRect& area) {
   if (TWinControl* w = FWindows.Find(window)) w->InvalidateRect(area);
 }
@@ -155,6 +216,11 @@ void TInputRouter::CloseRequest(TNativeWindow window) {
 }
 
 void TInputRouter::ControlDestroyed(TControl* control) {
+  FTips.ControlDestroyed(control);
+  if (FKeyForm == control) {
+    FKeyForm = nullptr;
+    FKeysDown.clear();
+  }
   if (FCapture == control) ReleaseCapture();
   if (FPressed == control) FPressed = nullptr;
   if (FLastPress == control) FLastPress = nullptr;

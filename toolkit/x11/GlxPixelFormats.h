@@ -6,6 +6,7 @@
 #include <GL/glx.h>
 
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -22,6 +23,8 @@ class TGlxPixelFormats {
   TGlxPixelFormats& operator=(const TGlxPixelFormats&) = delete;
 
   int Count() const { return FConfigCount; }
+  // Why there are none, when there are none: "the X server has no GLX extension", ...
+  const std::string& Missing() const { return FMissing; }
   int Choose(const TPixelFormatDescriptor& request) const;  // 0 when none fits
   GLXFBConfig Config(int format) const;                     // null outside 1..Count()
   bool DrawsToWindow(int format) const;                     // false outside 1..Count()
@@ -50,6 +53,7 @@ class TGlxPixelFormats {
   std::unordered_map<GLXFBConfig, int> FFormats;  // the index of each configuration
   mutable std::vector<TFormatTraits> FTraits;
   mutable std::vector<unsigned> FGroupsRead;  // per format: the groups read, and whether the hard traits
+  std::string FMissing;
 };
 
 }  // namespace tk

@@ -22,8 +22,11 @@
 #include "toolkit/x11/GlxPixelFormats.h"
 #include "toolkit/x11/ServerClock.h"
 #include "toolkit/x11/X11Atoms.h"
+#include "toolkit/x11/X11ConnectionLoss.h"
 #include "toolkit/x11/X11Errors.h"
+#include "toolkit/x11/X11Keyboard.h"
 #include "toolkit/x11/X11PixelWriter.h"
+#include "toolkit/x11/X11TipWindow.h"
 #include "toolkit/x11/X11Window.h"
 
 namespace tk {
@@ -49,6 +52,10 @@ class TX11Backend final : public IBackend {
   void GrabPointer(TNativeWindow window) override;
   void UngrabPointer() override;
 
+  void ShowTip(std::string_view utf8, TNativeWindow window, TPoint point) override;
+  void HideTip() override;
+  Window TipXWindow() const { return FTip ? FTip->XWindow() : None; }  // None until first shown
+
   bool WaitEvents(std::optional<std::int64_t> timeoutMs) override;
   std::int64_t NowMs() override;
 
@@ -62,6 +69,7 @@ class TX11Backend final : public IBackend {
   bool MakeCurrent(TDCHandle dc, TRCHandle rc) override;
   bool DeleteContext(TRCHandle rc) override;
   bool SwapBuffers(TDCHandle dc) override;
+  std::string LastGLError() override { return FGLError; }
 
   Display* XDisplay() const { return FDisplay.get(); }
   // The X window that stands for `window` now; None when there is none.
@@ -81,21 +89,31 @@ class TX11Backend final : public IBackend {
   void ResizeTopLevel(TX11Window& w, TSize size);
   void ForgetSubtree(TNativeWindow window);
   bool Recreate(TNativeWindow id, TX11Window& w, const XVisualInfo& visual);
+  bool GLFailed(std::string why);  // records why, for LastGLError; returns false
   TXPixelWriter& WriterFor(const TX11Window& w);
   TGlxPixelFormats& PixelFormats();
   TGlxContexts& Contexts();
 
   bool Dispatch(XEvent& event);  // whether it reported anything to the core
+  // The keyboard, the focus, the wheel and the pointer leaving: whether it reported anything.
+  bool DispatchHand(TNativeWindow id, XEvent& event);
   void CoalesceMotion(XEvent& event);
   bool DrainQueue();
 
   std::string FProgramName;
+  TXConnectionLossHandler FConnectionLoss;  // before the display: it outlives the connection
   std::unique_ptr<Display, TDisplayCloser> FDisplay;
   std::unique_ptr<TXErrorHandler> FErrors;
   int FScreen = 0;
   Window FRoot = None;
   TXAtoms FAtoms;
   Cursor FHandCursor = None;
+  Cursor FGrabCursor = None;
+  Visual* FVisual = nullptr;  // of the windows until a pixel format gives one its own
+  int FDepth = 0;
+  Colormap FColormap = None;
+  std::unique_ptr<TX11Keyboard> FKeyboard;
+  std::unique_ptr<TX11TipWindow> FTip;  // made on first use
 
   std::map<TNativeWindow, std::unique_ptr<TX11Window>> FWindows;
   std::unordered_map<Window, TNativeWindow> FByXid;
@@ -105,6 +123,7 @@ class TX11Backend final : public IBackend {
   TDCHandle FLastDC = 0;
   std::unique_ptr<TGlxPixelFormats> FPixelFormats;  // listed on first use
   std::unique_ptr<TGlxContexts> FContexts;
+  std::string FGLError;
   std::map<VisualID, std::unique_ptr<TXPixelWriter>> FWriters;
 
   TServerClock FClock;

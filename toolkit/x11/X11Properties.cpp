@@ -47,7 +47,8 @@ void SetDeleteProtocol(Display* display, const TXAtoms& atoms, Window window) {
 
 void SetNormalHints(Display* display, Window window, const TRect& bounds, TSize minimum, TSize maximum) {
   XSizeHints hints{};
-  hints.flags = USPosition | USSize | PMinSize;
+  hints.flags = USPosition | USSize | PMinSize | PWinGravity;
+  hints.win_gravity = StaticGravity;
   hints.x = bounds.Left;
   hints.y = bounds.Top;
   hints.width = bounds.Width();
@@ -79,6 +80,13 @@ void SetModalDialog(Display* display, const TXAtoms& atoms, Window window, Windo
   Atom state = atoms.NetWmStateModal;
   XChangeProperty(display, window, atoms.NetWmState, XA_ATOM, 32, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(&state), 1);
+}
+
+void SetInputHint(Display* display, Window window, bool wantsFocus) {
+  XWMHints hints{};
+  hints.flags = InputHint;
+  hints.input = wantsFocus ? True : False;
+  XSetWMHints(display, window, &hints);
 }
 
 }  // namespace tk
