@@ -108,7 +108,11 @@ PrivateServer::PrivateServer(const std::vector<std::string>& arguments) {
     throw std::runtime_error("Xvfb did not start: " + words);
   }
   if (log >= 0) close(log);
-  FName = ":" + number.substr(0, number.find('\n'));
+  // Built apart and moved in: GCC 12 at -O3 takes replacing the string's text for an overlapping
+  // copy (a false -Wrestrict).
+  std::string name(1, ':');
+  name.append(number, 0, number.find('\n'));
+  FName = std::move(name);
 
   if (const char* previous = std::getenv("DISPLAY")) FPreviousDisplay = previous;
   setenv("DISPLAY", FName.c_str(), 1);
