@@ -25,10 +25,10 @@
 #include <utility>
 
 #include "bench/BenchFigures.h"
-#include "bench/FrameSteps.h"
 #include "bench/IndexedFrame.h"
 #include "bench/LayerLists.h"
 #include "bench/PairedSamples.h"
+#include "bench/RecordedFrame.h"
 #include "bench/SceneGeometry.h"
 #include "bench/TraceReplay.h"
 #include "support/realwindow/RealWindow.h"
@@ -134,16 +134,18 @@ void BM_DrawScene(benchmark::State& state) {
   Resize(width, height);
   IndexedFrame floor(gGeometry);
   LayerLists unswitched(gTrace, false);
-  const auto view = View().View();
+  // The recorded frame was drawn at the start view, which the benchmark never leaves.
+  const ReplayArrays arrays(gTrace);
+  TraceReplay frame(arrays, 0);
   const auto dc = View().DC();
   std::vector<GLuint> layers;
   for (const Layer* layer : View().Layers()) layers.push_back(layer->ListId);
   const auto drawScene = [] { View().DrawScene(); };
-  const auto drawFloor = [&] { floor.Draw(view, dc); };
-  const auto drawLayers = [&] { frame::DrawLists(view, dc, layers, 0); };
-  const auto drawUnswitched = [&] { frame::DrawLists(view, dc, unswitched.Names(), 0); };
-  const auto drawFloorLayers = [&] { floor.Draw(view, dc, true, false); };
-  const auto drawNothing = [&] { frame::DrawLists(view, dc, {}, 0); };
+  const auto drawFloor = [&] { floor.Draw(frame, dc); };
+  const auto drawLayers = [&] { DrawRecordedFrame(frame, dc, layers, 0); };
+  const auto drawUnswitched = [&] { DrawRecordedFrame(frame, dc, unswitched.Names(), 0); };
+  const auto drawFloorLayers = [&] { floor.Draw(frame, dc, true, false); };
+  const auto drawNothing = [&] { DrawRecordedFrame(frame, dc, {}, 0); };
   FrameFigures figures;
   bool flip = false;  // which side of each pair goes first, alternating: neither always follows the other
   for (auto _ : state) {

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <stdexcept>
 
-#include "bench/FrameSteps.h"
+#include "toolkit/GLContext.h"
 
 namespace {
 
@@ -48,8 +48,7 @@ void IndexedFrame::DrawRanges(const std::vector<Range>& ranges) const {
     glDrawElements(r.Mode, r.Count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(r.Offset));
 }
 
-void IndexedFrame::Draw(const TForm3DView::ViewState& view, tk::TDCHandle dc, bool layers, bool terrain) {
-  frame::Begin(view);
+void IndexedFrame::Draw(TraceReplay& frame, tk::TDCHandle dc, bool layers, bool terrain) {
   glBindBuffer(GL_ARRAY_BUFFER, FBuffers[0]);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, FBuffers[1]);
   glEnableClientState(GL_VERTEX_ARRAY);
@@ -63,15 +62,20 @@ void IndexedFrame::Draw(const TForm3DView::ViewState& view, tk::TDCHandle dc, bo
   glDisable(GL_LINE_STIPPLE);
   glDisable(GL_POLYGON_STIPPLE);
 
-  frame::OverlayPass();
-  if (layers) DrawRanges(FLayers);
-  frame::TerrainPass();
-  if (terrain) DrawRanges(FTerrain);
+  bool layersDrawn = false;
+  frame.RunFrame([&](GLuint recorded) {
+    if (recorded == frame.RecordedTerrain()) {
+      if (terrain) DrawRanges(FTerrain);
+    } else if (!layersDrawn) {  // all the layers' primitives in the first layer's place
+      if (layers) DrawRanges(FLayers);
+      layersDrawn = true;
+    }
+  });
 
   glDisableClientState(GL_COLOR_ARRAY);
   glDisableClientState(GL_NORMAL_ARRAY);
   glDisableClientState(GL_VERTEX_ARRAY);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
   glBindBuffer(GL_ARRAY_BUFFER, 0);
-  frame::End(dc);
+  tk::SwapBuffers(dc);
 }

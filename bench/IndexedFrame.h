@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The floor of a frame: everything the scene's lists draw, as indexed buffers, with one
-// glDrawElements per kind of primitive and pass, under the frame's transform and pass state.
+// glDrawElements per kind of primitive and pass, amid the recorded frame's own calls (its
+// transform and pass state).
 #pragma once
 
 #include <GL/gl.h>
 
-#include "app/View3D.h"
 #include "bench/SceneGeometry.h"
+#include "bench/TraceReplay.h"
+#include "toolkit/Backend.h"
 
 class IndexedFrame {
  public:
@@ -15,9 +17,10 @@ class IndexedFrame {
   IndexedFrame(const IndexedFrame&) = delete;
   IndexedFrame& operator=(const IndexedFrame&) = delete;
 
-  // A whole frame on the current context, as DrawScene makes one: clear, transform, the layers'
-  // primitives unlit, the terrain's lit, flush, swap. Leaves the array state as it found it.
-  void Draw(const TForm3DView::ViewState& view, tk::TDCHandle dc, bool layers = true, bool terrain = true);
+  // A whole frame on the current context: `frame`'s calls with the layers' primitives in the
+  // place of the layers' lists and the terrain's in the place of its list, then the swap.
+  // Leaves the array state as it found it.
+  void Draw(TraceReplay& frame, tk::TDCHandle dc, bool layers = true, bool terrain = true);
 
  private:
   struct Range {

@@ -22,6 +22,7 @@
 #include <cstring>
 #include <exception>
 
+#include "app/FixedGLState.h"
 #include "bench/ReplayArrays.h"
 #include "bench/TraceReplay.h"
 
@@ -48,32 +49,6 @@ GLXContext CreateContext(Display* display, GLXFBConfig config) {
                             None};
   if (GLXContext context = create ? create(display, config, nullptr, True, attributes) : nullptr) return context;
   return glXCreateNewContext(display, config, GLX_RGBA_TYPE, nullptr, True);
-}
-
-// The fixed state of InitGL, in its order.
-void SetViewerState() {
-  glDrawBuffer(GL_BACK);
-  glEnable(GL_DEPTH_TEST);
-  glShadeModel(GL_SMOOTH);
-  glLineStipple(1, 0x0101);
-  GLubyte stipple[128];
-  for (int row = 0; row < 32; ++row) {
-    for (int b = 0; b < 4; ++b) stipple[row * 4 + b] = (row % 2 == 0) ? 0xAA : 0x55;
-  }
-  glPolygonStipple(stipple);
-  glEnable(GL_LIGHTING);
-  glEnable(GL_LIGHT0);
-  const GLfloat position[] = {3, 3, 3, 1}, ambient[] = {0, 0, 0, 0}, diffuse[] = {1, 1, 1, 1}, none[] = {0, 0, 0, 0};
-  glLightfv(GL_LIGHT0, GL_POSITION, position);
-  glLightfv(GL_LIGHT0, GL_AMBIENT, ambient);
-  glLightfv(GL_LIGHT0, GL_DIFFUSE, diffuse);
-  glLightfv(GL_LIGHT0, GL_SPECULAR, none);
-  glMaterialfv(GL_FRONT, GL_SPECULAR, none);
-  glMaterialfv(GL_FRONT, GL_EMISSION, none);
-  glMaterialf(GL_FRONT, GL_SHININESS, 0.0f);
-  glEnable(GL_COLOR_MATERIAL);
-  glColorMaterial(GL_FRONT, GL_AMBIENT);
-  glColorMaterial(GL_FRONT, GL_DIFFUSE);
 }
 
 // FormResize's viewport and projection.
@@ -149,8 +124,7 @@ int Run(int argc, char** argv) {
     std::printf("%s, OpenGL %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
                 reinterpret_cast<const char*>(glGetString(GL_VERSION)));
   } else {
-    SetViewerState();
-    const GLuint terrain = glGenLists(1);
+    const GLuint terrain = FixGLState();  // InitGL's
     const ReplayArrays arrays = ReplayArrays::Map(RELIEF_LOAD_ARRAYS);
     TraceReplay replay(arrays, terrain);
     replay.Run();  // the lists, then the first frame, not yet shown

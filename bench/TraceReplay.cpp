@@ -42,13 +42,14 @@ void TraceReplay::Run() {
   FPrevious.swap(FMade);
 }
 
-void TraceReplay::RunFrame() {
+void TraceReplay::RunFrame(const std::function<void(GLuint recorded)>& callList) {
   // The previous run's names are the current ones: FNames keeps them until the next run.
   std::size_t previous = FPrevious.size();
-  Issue(FFrameCall, FFrameArgs, previous);
+  Issue(FFrameCall, FFrameArgs, previous, callList);
 }
 
-void TraceReplay::Issue(std::size_t first, const float* a, std::size_t& previous) {
+void TraceReplay::Issue(std::size_t first, const float* a, std::size_t& previous,
+                        const std::function<void(GLuint)>& callList) {
   const auto functions = FArrays.Functions();
   for (std::size_t i = first; i < functions.size(); ++i) {
     const std::uint8_t f = functions[i];
@@ -105,7 +106,11 @@ void TraceReplay::Issue(std::size_t first, const float* a, std::size_t& previous
         break;
       }
       case GLFunction::CallList:
-        glCallList(Real(a[0]));
+        if (callList) {
+          callList(static_cast<GLuint>(a[0]));
+        } else {
+          glCallList(Real(a[0]));
+        }
         a += 1;
         break;
       case GLFunction::Clear:

@@ -6,6 +6,7 @@
 #include <GL/gl.h>
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "bench/ReplayArrays.h"
@@ -23,16 +24,19 @@ class TraceReplay {
   // replace each other's lists as the traced work replaces its own.
   void Run();
   // Issues the calls after the trace's last glEndList again (a LoadScene's frame), with the
-  // lists of the last run.
-  void RunFrame();
+  // lists of the last run; or, given `callList`, hands each glCallList's recorded list name to it
+  // instead: the frame's own calls around other geometry.
+  void RunFrame(const std::function<void(GLuint recorded)>& callList = {});
+  GLuint RecordedTerrain() const { return FArrays.RecordedTerrain(); }
   // The lists the last run generated, in the order the trace generated them.
   const std::vector<GLuint>& Lists() const { return FPrevious; }
 
  private:
   GLuint Real(float recorded) const;
   // Issues the calls [first, end) whose arguments begin at `args`; the list bookkeeping of Run
-  // goes through `previous`.
-  void Issue(std::size_t first, const float* args, std::size_t& previous);
+  // goes through `previous`, glCallList through `callList` when it is set.
+  void Issue(std::size_t first, const float* args, std::size_t& previous,
+             const std::function<void(GLuint)>& callList = {});
 
   const ReplayArrays& FArrays;
   GLuint FTerrain;
