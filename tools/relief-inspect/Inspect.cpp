@@ -7,7 +7,7 @@
 #include <string>
 
 #include "scene/CompileScene.h"
-#include "tools/relief-inspect/Cp1251.h"
+#include "scene/Cp1251.h"
 #include "tools/relief-inspect/SceneStatistics.h"
 
 namespace {
