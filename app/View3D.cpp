@@ -9,6 +9,8 @@
 #include "app/NavigationKeys.h"
 #include "app/PixelFormatRequest.h"
 #include "app/PointerNavigation.h"
+#include "app/TownPicker.h"
+#include "app/TownRecords.h"
 #include "app/View3DButtonActionProcessor.h"
 #include "controls/ButtonManager.h"
 #include "scene/CompileScene.h"
@@ -115,6 +117,8 @@ TForm3DView::TForm3DView(TComponent* AOwner) : TForm(AOwner) {
     FGLPanel->SetParent(PanelDisplay);
     FGLPanel->SetAlign(alClient);
     FGLPanel->SetFullRepaint(true);
+    FTownPicker = std::make_unique<TownPicker>();
+    FGLPanel->OnHint = THintEvent(FTownPicker.get(), &TownPicker::PanelHint);
 
     InitGL();
     LoadScene();
@@ -139,6 +143,8 @@ TForm3DView::~TForm3DView() { ReleaseResources(); }
 void TForm3DView::ReleaseResources() {
   FKeyNavigation.reset();
   FPointerNavigation.reset();
+  if (FGLPanel) FGLPanel->OnHint = nullptr;
+  FTownPicker.reset();
   // The manager deletes the action processor it was given.
   FButtonManager.reset();
   FActionProcessor = nullptr;
@@ -213,6 +219,7 @@ void TForm3DView::InitGL() {
 void TForm3DView::LoadScene() {
   for (Layer* layer : FLayers) glDeleteLists(layer->ListId, 1);
   FLayers.Clear();
+  if (FTownPicker) FTownPicker->SetTowns({});
 
   const auto blob = FindResource("ID_DATA", "RCDATA");
   if (!blob) return;
@@ -221,6 +228,8 @@ void TForm3DView::LoadScene() {
   BinaryImport reader(stream);
   // The terrain list (its stipple switched off first), then a layer per record.
   CompileScene(reader, FTerrainList, FLayers);
+  // The towns' names, which the loader skips, from the same bytes; no GL call.
+  if (FTownPicker) FTownPicker->SetTowns(ReadTowns(*blob));
 
   DrawScene();
 }
@@ -251,6 +260,9 @@ void TForm3DView::DrawScene() {
   glPopMatrix();
   glFlush();
   SwapBuffers(FDC);
+
+  // Where this frame drew the towns, for the names under the pointer: worked out, not read back.
+  if (FTownPicker && FViewportHeight > 0) FTownPicker->Project(MatricesOf(View(), FViewportWidth, FViewportHeight));
 }
 
 void TForm3DView::FormPaint(TObject*) { DrawScene(); }
@@ -260,6 +272,8 @@ void TForm3DView::FormResize(TObject*) {
   if (!FGLPanel) return;
   const int w = FGLPanel->ClientWidth();
   const int h = FGLPanel->ClientHeight();
+  FViewportWidth = w;
+  FViewportHeight = h;
   glViewport(0, 0, w, h);
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
