@@ -2,21 +2,29 @@
 // The built map on real Mesa pixels: from above, every pixel that the water layer covers when it
 // is drawn alone still shows it in the full frame, where the lit terrain is drawn after it with
 // GL_LESS. Rivers are one-pixel lines in valleys, so this fails when their lift above the terrain
-// is too small for the ground rising on both banks within the line's half-pixel width.
+// is too small for the ground rising on both banks within the line's half-pixel width. The towns'
+// points, discs three pixels across, show whole in every view; the frame the towns layer is
+// drawn into differs from the frame without it in their pixels alone; and the matrices the
+// viewer works out for naming the towns are those that GL draws the frame with.
 #include <GL/gl.h>
+#include <GL/glu.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "app/FrameMatrices.h"
+#include "app/TownPicker.h"
 #include "support/realwindow/RealWindow.h"
 #include "support/x11test/ImageCompare.h"
 
 namespace {
 
 constexpr std::uint32_t kWater = 0x0040B4;  // the layer's colour, unlit
+constexpr std::uint32_t kTown = 0x961E14;   // (150, 30, 20), the towns' colour
 // Hidden pixels allowed, as a fraction of those the water covers.
 constexpr double kHiddenAllowed = 0.005;
 
@@ -31,8 +39,11 @@ struct ViewCase {
 };
 void PrintTo(const ViewCase& c, std::ostream* out) { *out << c.Name; }
 
-// Draws only the layers, with the frame's own transform and overlay state, into the back buffer.
-void DrawLayersAlone(TForm3DView& view) {
+constexpr std::size_t kWaterLayer = 0, kTownsLayer = 1;
+
+// The frame as DrawScene draws it, with the frame's own transform and overlay state, into the
+// back buffer, but only with the layers `drawn` (by index) and the terrain if `terrain`.
+void DrawFrame(TForm3DView& view, std::initializer_list<std::size_t> drawn, bool terrain) {
   const TForm3DView::ViewState s = view.View();
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glPushMatrix();
@@ -40,37 +51,71 @@ void DrawLayersAlone(TForm3DView& view) {
   glRotated(s.RotX, 1.0, 0.0, 0.0);
   glRotated(s.RotY, 0.0, 1.0, 0.0);
   glRotated(s.RotZ, 0.0, 0.0, 1.0);
+  glPolygonMode(GL_FRONT, GL_FILL);
+  glPolygonMode(GL_BACK, GL_FILL);
+  glEnable(GL_POINT_SMOOTH);
+  glLineWidth(1.0f);
+  glPointSize(3.0f);
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_LIGHTING);
-  for (const Layer* layer : view.Layers()) glCallList(layer->ListId);
+  for (std::size_t k : drawn) glCallList(view.Layers()[k]->ListId);
+  if (terrain) {
+    glDepthFunc(GL_LESS);
+    glEnable(GL_LIGHTING);
+    glCallList(view.TerrainList());
+  }
   glPopMatrix();
   glFinish();
 }
 
-class OverlayCoverage : public ::testing::TestWithParam<ViewCase> {};
+// The pixels that one layer drawn alone covers, and of those the ones the full frame does not
+// show in the layer's colour.
+struct Coverage {
+  std::size_t Covered = 0, Hidden = 0;
+  tk::TBitmap Missing;  // the hidden pixels in white over the layer, for a failure
+};
 
-TEST_P(OverlayCoverage, EveryWaterPixelDrawnAloneShowsInTheFullFrame) {
-  RealWindow window;
-  TForm3DView& view = window.View();
-  for (const Step& step : GetParam().Steps)
-    for (int i = 0; i < step.Times; ++i) view.ApplyAction(step.Group, step.Index);
-  view.DrawScene();
-  const tk::TBitmap full = window.Read();
-  DrawLayersAlone(view);
-  const tk::TBitmap alone = window.Read();
-  ASSERT_EQ(full.Pixels().size(), alone.Pixels().size());
-
-  std::size_t covered = 0, hidden = 0;
-  tk::TBitmap missing = alone;  // the hidden pixels in white over the layer, for a failure
+Coverage Cover(const tk::TBitmap& full, const tk::TBitmap& alone, std::uint32_t colour,
+               const tk::TBitmap* excused = nullptr) {
+  Coverage c{0, 0, alone};
   for (std::size_t i = 0; i < alone.Pixels().size(); ++i) {
     if (alone.Pixels()[i] == 0) continue;
-    ASSERT_EQ(alone.Pixels()[i], kWater) << "the layer alone is drawn in its own colour";
-    ++covered;
-    if (full.Pixels()[i] != kWater) {
-      ++hidden;
-      missing.Pixels()[i] = 0xFFFFFF;
+    EXPECT_EQ(alone.Pixels()[i], colour) << "a layer alone is drawn in its own colour";
+    ++c.Covered;
+    // A town's point drawn over the water hides it as it should.
+    if (full.Pixels()[i] != colour && !(excused && excused->Pixels()[i] != 0)) {
+      ++c.Hidden;
+      c.Missing.Pixels()[i] = 0xFFFFFF;
     }
   }
+  return c;
+}
+
+class OverlayCoverage : public ::testing::TestWithParam<ViewCase> {
+ protected:
+  void SetUp() override {
+    for (const Step& step : GetParam().Steps)
+      for (int i = 0; i < step.Times; ++i) View().ApplyAction(step.Group, step.Index);
+    View().DrawScene();
+    Full = Window.Read();
+  }
+  TForm3DView& View() { return Window.View(); }
+  tk::TBitmap Alone(std::size_t layer) {
+    DrawFrame(View(), {layer}, false);
+    return Window.Read();
+  }
+
+  RealWindow Window;
+  tk::TBitmap Full;
+};
+
+TEST_P(OverlayCoverage, EveryWaterPixelDrawnAloneShowsInTheFullFrame) {
+  const tk::TBitmap& full = Full;
+  const tk::TBitmap alone = Alone(kWaterLayer), towns = Alone(kTownsLayer);
+  ASSERT_EQ(full.Pixels().size(), alone.Pixels().size());
+  const Coverage water = Cover(full, alone, kWater, &towns);
+  const std::size_t covered = water.Covered, hidden = water.Hidden;
+  const tk::TBitmap& missing = water.Missing;
   ASSERT_GT(covered, 500u) << "the view shows water";
   const double fraction = static_cast<double>(hidden) / static_cast<double>(covered);
   std::printf("%s: %zu of %zu water pixels hidden (%.3f %%)\n", GetParam().Name, hidden, covered, 100 * fraction);
@@ -80,6 +125,77 @@ TEST_P(OverlayCoverage, EveryWaterPixelDrawnAloneShowsInTheFullFrame) {
                   << ::testing::PrintToString(
                          x11test::SaveFailureImages(std::string("coverage-") + GetParam().Name, full, &missing));
   }
+}
+
+TEST_P(OverlayCoverage, EveryTownsPointShowsWholeInTheFullFrame) {
+  const tk::TBitmap towns = Alone(kTownsLayer);
+  const Coverage c = Cover(Full, towns, kTown);
+  std::printf("%s: %zu of %zu town pixels hidden\n", GetParam().Name, c.Hidden, c.Covered);
+  EXPECT_GT(c.Covered, 50u) << "the view shows towns";
+  if (c.Hidden > 0) {
+    ADD_FAILURE() << c.Hidden << " of " << c.Covered << " town pixels hidden by the terrain (marked white): "
+                  << ::testing::PrintToString(
+                         x11test::SaveFailureImages(std::string("towns-") + GetParam().Name, Full, &c.Missing));
+  }
+}
+
+// Where the viewer places the towns after a frame is where GL drew them: the matrices it works
+// out equal those GL holds while drawing, and each town's pixel shows the towns' colour.
+TEST_P(OverlayCoverage, TheTownsAreFoundWhereTheFrameDrewThem) {
+  const TForm3DView::ViewState s = View().View();
+  glPushMatrix();
+  glTranslated(s.PosX, s.PosY, s.PosZ);
+  glRotated(s.RotX, 1.0, 0.0, 0.0);
+  glRotated(s.RotY, 0.0, 1.0, 0.0);
+  glRotated(s.RotZ, 0.0, 0.0, 1.0);
+  GLdouble modelview[16], projection[16];
+  GLint viewport[4];
+  glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
+  glGetDoublev(GL_PROJECTION_MATRIX, projection);
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  glPopMatrix();
+  const FrameMatrices worked = MatricesOf(s, Full.Width(), Full.Height());
+  for (int k = 0; k < 16; ++k) {
+    EXPECT_NEAR(worked.Modelview[k], modelview[k], 1e-5 * (1 + std::fabs(modelview[k]))) << "modelview " << k;
+    EXPECT_NEAR(worked.Projection[k], projection[k], 1e-6 * (1 + std::fabs(projection[k]))) << "projection " << k;
+  }
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(worked.Viewport[k], viewport[k]) << "viewport " << k;
+
+  const TownPicker& picker = *View().Towns();
+  ASSERT_EQ(picker.Towns().size(), 55u);
+  std::size_t inView = 0;
+  for (std::size_t k = 0; k < picker.Towns().size(); ++k) {
+    const auto& place = picker.Drawn()[k];
+    ASSERT_TRUE(place.has_value()) << picker.Towns()[k].Name;
+    const long x = std::lround(place->X);
+    const long y = std::lround(place->Y);
+    if (x < 0 || y < 0 || x >= Full.Width() || y >= Full.Height()) continue;
+    ++inView;
+    EXPECT_EQ(Full.Pixels()[static_cast<std::size_t>(y * Full.Width() + x)], kTown)
+        << picker.Towns()[k].Name << " at " << place->X << ", " << place->Y;
+  }
+  if (GetParam().Steps.empty()) {
+    EXPECT_EQ(inView, 55u) << "the start view shows every town";
+  }
+}
+
+// The towns layer changes the frame in the pixels of its points and nowhere else.
+TEST_P(OverlayCoverage, TheTownsChangeTheFrameOnlyByTheirPoints) {
+  DrawFrame(View(), {kWaterLayer, kTownsLayer}, true);
+  ASSERT_TRUE(Window.Read() == Full) << "the test draws the frame as the viewer does";
+  DrawFrame(View(), {kWaterLayer}, true);
+  const tk::TBitmap without = Window.Read();
+  const tk::TBitmap towns = Alone(kTownsLayer);
+  std::size_t changed = 0, elsewhere = 0, unchanged = 0;
+  for (std::size_t i = 0; i < Full.Pixels().size(); ++i) {
+    const bool differs = Full.Pixels()[i] != without.Pixels()[i], town = towns.Pixels()[i] != 0;
+    changed += differs;
+    elsewhere += differs && !town;
+    unchanged += town && !differs;
+  }
+  EXPECT_GT(changed, 50u);
+  EXPECT_EQ(elsewhere, 0u) << "pixels changed away from the towns' points";
+  EXPECT_EQ(unchanged, 0u) << "town pixels that show the frame without them";
 }
 
 // Rotations by a degree: (10, 0) and (10, 5) tilt about the screen's horizontal axis one way and
