@@ -16,11 +16,6 @@ const std::vector<std::uint8_t>& BuiltBlobBytes() {
   return bytes;
 }
 
-const DrawnScene& BuiltScene() {
-  static const DrawnScene drawn = CompileForTest(BuiltBlobBytes());
-  return drawn;
-}
-
 const ParsedBlob& BuiltRecords() {
   static const ParsedBlob parsed = ParseSceneBlob(BuiltBlobBytes());
   return parsed;

@@ -7,7 +7,6 @@
 // drawn into differs from the frame without it in their pixels alone; and the matrices the
 // viewer works out for naming the towns are those that GL draws the frame with.
 #include <GL/gl.h>
-#include <GL/glu.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,11 +19,12 @@
 #include "app/TownPicker.h"
 #include "support/realwindow/RealWindow.h"
 #include "support/x11test/ImageCompare.h"
+#include "tests/data/FramePasses.h"
+#include "tests/data/WaterVisibility.h"
 
+namespace scenetest {
 namespace {
 
-constexpr std::uint32_t kWater = 0x0040B4;  // the layer's colour, unlit
-constexpr std::uint32_t kTown = 0x961E14;   // (150, 30, 20), the towns' colour
 // Hidden pixels allowed, as a fraction of those the water covers.
 constexpr double kHiddenAllowed = 0.005;
 
@@ -39,83 +39,31 @@ struct ViewCase {
 };
 void PrintTo(const ViewCase& c, std::ostream* out) { *out << c.Name; }
 
-constexpr std::size_t kWaterLayer = 0, kTownsLayer = 1;
-
-// The frame as DrawScene draws it, with the frame's own transform and overlay state, into the
-// back buffer, but only with the layers `drawn` (by index) and the terrain if `terrain`.
-void DrawFrame(TForm3DView& view, std::initializer_list<std::size_t> drawn, bool terrain) {
-  const TForm3DView::ViewState s = view.View();
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glPushMatrix();
-  glTranslated(s.PosX, s.PosY, s.PosZ);
-  glRotated(s.RotX, 1.0, 0.0, 0.0);
-  glRotated(s.RotY, 0.0, 1.0, 0.0);
-  glRotated(s.RotZ, 0.0, 0.0, 1.0);
-  glPolygonMode(GL_FRONT, GL_FILL);
-  glPolygonMode(GL_BACK, GL_FILL);
-  glEnable(GL_POINT_SMOOTH);
-  glLineWidth(1.0f);
-  glPointSize(3.0f);
-  glDepthFunc(GL_LEQUAL);
-  glDisable(GL_LIGHTING);
-  for (std::size_t k : drawn) glCallList(view.Layers()[k]->ListId);
-  if (terrain) {
-    glDepthFunc(GL_LESS);
-    glEnable(GL_LIGHTING);
-    glCallList(view.TerrainList());
-  }
-  glPopMatrix();
-  glFinish();
-}
-
-// The pixels that one layer drawn alone covers, and of those the ones the full frame does not
-// show in the layer's colour.
-struct Coverage {
-  std::size_t Covered = 0, Hidden = 0;
-  tk::TBitmap Missing;  // the hidden pixels in white over the layer, for a failure
-};
-
-Coverage Cover(const tk::TBitmap& full, const tk::TBitmap& alone, std::uint32_t colour,
-               const tk::TBitmap* excused = nullptr) {
-  Coverage c{0, 0, alone};
-  for (std::size_t i = 0; i < alone.Pixels().size(); ++i) {
-    if (alone.Pixels()[i] == 0) continue;
-    EXPECT_EQ(alone.Pixels()[i], colour) << "a layer alone is drawn in its own colour";
-    ++c.Covered;
-    // A town's point drawn over the water hides it as it should.
-    if (full.Pixels()[i] != colour && !(excused && excused->Pixels()[i] != 0)) {
-      ++c.Hidden;
-      c.Missing.Pixels()[i] = 0xFFFFFF;
-    }
-  }
-  return c;
-}
-
-class OverlayCoverage : public ::testing::TestWithParam<ViewCase> {
- protected:
-  void SetUp() override {
-    for (const Step& step : GetParam().Steps)
-      for (int i = 0; i < step.Times; ++i) View().ApplyAction(step.Group, step.Index);
-    View().DrawScene();
-    Full = Window.Read();
-  }
-  TForm3DView& View() { return Window.View(); }
-  tk::TBitmap Alone(std::size_t layer) {
-    DrawFrame(View(), {layer}, false);
-    return Window.Read();
-  }
-
-  RealWindow Window;
-  tk::TBitmap Full;
-};
+class OverlayCoverage : public ::testing::TestWithParam<ViewCase> {};
 
 TEST_P(OverlayCoverage, EveryWaterPixelDrawnAloneShowsInTheFullFrame) {
-  const tk::TBitmap& full = Full;
-  const tk::TBitmap alone = Alone(kWaterLayer), towns = Alone(kTownsLayer);
+  RealWindow window;
+  TForm3DView& view = window.View();
+  for (const Step& step : GetParam().Steps)
+    for (int i = 0; i < step.Times; ++i) view.ApplyAction(step.Group, step.Index);
+  view.DrawScene();
+  const tk::TBitmap full = window.Read();
+  DrawLayerAlone(view, kWaterLayer);
+  const tk::TBitmap alone = window.Read();
   ASSERT_EQ(full.Pixels().size(), alone.Pixels().size());
-  const Coverage water = Cover(full, alone, kWater, &towns);
-  const std::size_t covered = water.Covered, hidden = water.Hidden;
-  const tk::TBitmap& missing = water.Missing;
+
+  std::size_t covered = 0, hidden = 0;
+  tk::TBitmap missing = alone;  // the hidden pixels in white over the layer, for a failure
+  for (std::size_t i = 0; i < alone.Pixels().size(); ++i) {
+    if (alone.Pixels()[i] == 0) continue;
+    ASSERT_EQ(alone.Pixels()[i], kWaterPixel) << "the layer alone is drawn in its own colour";
+    ++covered;
+    // A town's point over the water hides it as it should.
+    if (full.Pixels()[i] != kWaterPixel && full.Pixels()[i] != kTownPixel) {
+      ++hidden;
+      missing.Pixels()[i] = 0xFFFFFF;
+    }
+  }
   ASSERT_GT(covered, 500u) << "the view shows water";
   const double fraction = static_cast<double>(hidden) / static_cast<double>(covered);
   std::printf("%s: %zu of %zu water pixels hidden (%.3f %%)\n", GetParam().Name, hidden, covered, 100 * fraction);
@@ -127,21 +75,55 @@ TEST_P(OverlayCoverage, EveryWaterPixelDrawnAloneShowsInTheFullFrame) {
   }
 }
 
-TEST_P(OverlayCoverage, EveryTownsPointShowsWholeInTheFullFrame) {
+// The view of the case, its full frame, and a layer drawn alone.
+class TownCoverage : public ::testing::TestWithParam<ViewCase> {
+ protected:
+  void SetUp() override {
+    for (const Step& step : GetParam().Steps)
+      for (int i = 0; i < step.Times; ++i) View().ApplyAction(step.Group, step.Index);
+    View().DrawScene();
+    Full = Window.Read();
+  }
+  TForm3DView& View() { return Window.View(); }
+  tk::TBitmap Alone(std::size_t layer) {
+    DrawLayerAlone(View(), layer);
+    return Window.Read();
+  }
+
+  RealWindow Window;
+  tk::TBitmap Full;
+};
+
+TEST_P(TownCoverage, EveryTownsPointShowsWholeInTheFullFrame) {
   const tk::TBitmap towns = Alone(kTownsLayer);
-  const Coverage c = Cover(Full, towns, kTown);
-  std::printf("%s: %zu of %zu town pixels hidden\n", GetParam().Name, c.Hidden, c.Covered);
-  EXPECT_GT(c.Covered, 50u) << "the view shows towns";
-  if (c.Hidden > 0) {
-    ADD_FAILURE() << c.Hidden << " of " << c.Covered << " town pixels hidden by the terrain (marked white): "
+  std::size_t covered = 0, hidden = 0, underWater = 0;
+  tk::TBitmap missing = towns;  // the hidden pixels in white over the layer, for a failure
+  for (std::size_t i = 0; i < towns.Pixels().size(); ++i) {
+    if (towns.Pixels()[i] == 0) continue;
+    ASSERT_EQ(towns.Pixels()[i], kTownPixel) << "the layer alone is drawn in its own colour";
+    ++covered;
+    // A river line lifted higher than a town beside it is drawn over the town's edge: an overlay
+    // in front of another, not the terrain hiding it.
+    if (Full.Pixels()[i] == kWaterPixel) {
+      ++underWater;
+    } else if (Full.Pixels()[i] != kTownPixel) {
+      ++hidden;
+      missing.Pixels()[i] = 0xFFFFFF;
+    }
+  }
+  std::printf("%s: %zu of %zu town pixels hidden, %zu under a river\n", GetParam().Name, hidden, covered, underWater);
+  EXPECT_LT(underWater, 10u);
+  EXPECT_GT(covered, 50u) << "the view shows towns";
+  if (hidden > 0) {
+    ADD_FAILURE() << hidden << " of " << covered << " town pixels hidden by the terrain (marked white): "
                   << ::testing::PrintToString(
-                         x11test::SaveFailureImages(std::string("towns-") + GetParam().Name, Full, &c.Missing));
+                         x11test::SaveFailureImages(std::string("towns-") + GetParam().Name, Full, &missing));
   }
 }
 
 // Where the viewer places the towns after a frame is where GL drew them: the matrices it works
 // out equal those GL holds while drawing, and each town's pixel shows the towns' colour.
-TEST_P(OverlayCoverage, TheTownsAreFoundWhereTheFrameDrewThem) {
+TEST_P(TownCoverage, TheTownsAreFoundWhereTheFrameDrewThem) {
   const TForm3DView::ViewState s = View().View();
   glPushMatrix();
   glTranslated(s.PosX, s.PosY, s.PosZ);
@@ -171,7 +153,7 @@ TEST_P(OverlayCoverage, TheTownsAreFoundWhereTheFrameDrewThem) {
     const long y = std::lround(place->Y);
     if (x < 0 || y < 0 || x >= Full.Width() || y >= Full.Height()) continue;
     ++inView;
-    EXPECT_EQ(Full.Pixels()[static_cast<std::size_t>(y * Full.Width() + x)], kTown)
+    EXPECT_EQ(Full.Pixels()[static_cast<std::size_t>(y * Full.Width() + x)], kTownPixel)
         << picker.Towns()[k].Name << " at " << place->X << ", " << place->Y;
   }
   if (GetParam().Steps.empty()) {
@@ -180,10 +162,10 @@ TEST_P(OverlayCoverage, TheTownsAreFoundWhereTheFrameDrewThem) {
 }
 
 // The towns layer changes the frame in the pixels of its points and nowhere else.
-TEST_P(OverlayCoverage, TheTownsChangeTheFrameOnlyByTheirPoints) {
-  DrawFrame(View(), {kWaterLayer, kTownsLayer}, true);
+TEST_P(TownCoverage, TheTownsChangeTheFrameOnlyByTheirPoints) {
+  DrawFrameWith(View(), {kWaterLayer, kTownsLayer});
   ASSERT_TRUE(Window.Read() == Full) << "the test draws the frame as the viewer does";
-  DrawFrame(View(), {kWaterLayer}, true);
+  DrawFrameWith(View(), {kWaterLayer});
   const tk::TBitmap without = Window.Read();
   const tk::TBitmap towns = Alone(kTownsLayer);
   std::size_t changed = 0, elsewhere = 0, unchanged = 0;
@@ -191,7 +173,7 @@ TEST_P(OverlayCoverage, TheTownsChangeTheFrameOnlyByTheirPoints) {
     const bool differs = Full.Pixels()[i] != without.Pixels()[i], town = towns.Pixels()[i] != 0;
     changed += differs;
     elsewhere += differs && !town;
-    unchanged += town && !differs;
+    unchanged += town && !differs && Full.Pixels()[i] != kWaterPixel;  // a river over a town's edge stays
   }
   EXPECT_GT(changed, 50u);
   EXPECT_EQ(elsewhere, 0u) << "pixels changed away from the towns' points";
@@ -201,23 +183,25 @@ TEST_P(OverlayCoverage, TheTownsChangeTheFrameOnlyByTheirPoints) {
 // Rotations by a degree: (10, 0) and (10, 5) tilt about the screen's horizontal axis one way and
 // the other, (10, 1) turns about its vertical, (10, 2) spins about the map's height axis. Moves: (30, 2) zooms in by
 // 0.1, (30, 4) pans right by 0.2, (30, 0) pans up by 0.2.
-INSTANTIATE_TEST_SUITE_P(FromAbove, OverlayCoverage,
-                         ::testing::Values(ViewCase{"start", {}},
-                                           // Spun by 45 degrees: rivers cross the pixel grid at other angles.
-                                           ViewCase{"spun", {{10, 2, 45}}},
-                                           // The Struma valley in the south-west, from half the distance.
-                                           ViewCase{"zoomed", {{30, 2, 60}, {30, 4, 29}, {30, 0, 17}}},
-                                           // A third of the distance over the Iskar gorge, spun by 30 degrees.
-                                           ViewCase{"near-spun", {{30, 2, 80}, {10, 2, 30}, {30, 4, 25}, {30, 0, 8}}},
-                                           // Slightly tilted: the north edge away from the eye, then the south edge
-                                           // away and the map turned a little about the screen's vertical.
-                                           ViewCase{"tilted", {{10, 0, 10}}},
-                                           ViewCase{"tilted-turned", {{10, 5, 8}, {10, 1, 8}}}),
-                         [](const ::testing::TestParamInfo<ViewCase>& info) {
-                           std::string name = info.param.Name;
-                           for (char& c : name)
-                             if (c == '-') c = '_';
-                           return name;
-                         });
+const auto kViews =
+    ::testing::Values(ViewCase{"start", {}},
+                      // Spun by 45 degrees: rivers cross the pixel grid at other angles.
+                      ViewCase{"spun", {{10, 2, 45}}},
+                      // The Struma valley in the south-west, from half the distance.
+                      ViewCase{"zoomed", {{30, 2, 60}, {30, 4, 29}, {30, 0, 17}}},
+                      // A third of the distance over the Iskar gorge, spun by 30 degrees.
+                      ViewCase{"near-spun", {{30, 2, 80}, {10, 2, 30}, {30, 4, 25}, {30, 0, 8}}},
+                      // Slightly tilted: the north edge away from the eye, then the south edge
+                      // away and the map turned a little about the screen's vertical.
+                      ViewCase{"tilted", {{10, 0, 10}}}, ViewCase{"tilted-turned", {{10, 5, 8}, {10, 1, 8}}});
+std::string ViewName(const ::testing::TestParamInfo<ViewCase>& info) {
+  std::string name = info.param.Name;
+  for (char& c : name)
+    if (c == '-') c = '_';
+  return name;
+}
+INSTANTIATE_TEST_SUITE_P(FromAbove, OverlayCoverage, kViews, ViewName);
+INSTANTIATE_TEST_SUITE_P(FromAbove, TownCoverage, kViews, ViewName);
 
 }  // namespace
+}  // namespace scenetest

@@ -14,7 +14,6 @@
 #include "scene/SceneFormat.h"
 #include "tests/data/BuiltBlob.h"
 #include "tests/data/TerrainSurface.h"
-#include "tools/scenebuild/PointDrape.h"
 #include "tools/scenebuild/Projection.h"
 #include "tools/scenebuild/TownList.h"
 
@@ -86,10 +85,11 @@ TEST(TownsLayer, HoldsTheCentreOfEveryProvince) {
 }
 
 // Every point stands in front of the terrain as drawn everywhere under its disc at the start view
-// (kPointReach around it), and higher still where a view tilted by 10 degrees sees flat ground rise
-// towards the eye; and it stands no higher than the steepest ground around a town asks for.
+// (two pixels around it), and higher still where a view tilted by 10 degrees sees flat ground rise
+// towards the eye, whatever its cap; and no higher than the steepest ground around a town asks.
 TEST(TownsLayer, PointsStandInFrontOfTheGroundUnderTheirDisc) {
   const TerrainSurface surface(BuiltScene().Drawn);
+  constexpr double kPixel = 2 * 12 * 0.57735026919 / 282;  // start view: 282 rows span 2 * 12 * tan 30
   const double tilt = std::tan(10 * std::numbers::pi / 180);
   constexpr int kDirections = 24;
   double highest = 0;
@@ -100,7 +100,7 @@ TEST(TownsLayer, PointsStandInFrontOfTheGroundUnderTheirDisc) {
     ASSERT_TRUE(here.has_value()) << name;
     EXPECT_GE(v.Z - *here, kLowering) << name;
     highest = std::max(highest, v.Z - kLowering - *here);
-    for (double reach : {0.5 * scenebuild::kPointReach, scenebuild::kPointReach})
+    for (double reach : {kPixel, 2 * kPixel})
       for (int d = 0; d < kDirections; ++d) {
         const double angle = 2 * std::numbers::pi * (d + 0.5) / kDirections;
         const std::optional<double> aside =

@@ -6,17 +6,18 @@
 
 namespace scenebuild {
 
-// How far above the terrain surface a lake point is stored: enough that float rounding of x and y
-// (which can move a point onto a neighbouring, differently sloped triangle) never puts it below
-// the surface, and far below the 0.0001 by which the terrain is drawn lower. Lakes are filled
-// pieces of the terrain's own triangles, so that lowering alone keeps them in front.
-inline constexpr double kDrapeLift = 4e-6;
+// Depth steps by which water stands in front of the terrain under it at its farthest view (see
+// DepthMarginLift). Each surface's depth at a pixel is rounded when its corners are projected (in
+// float, where steps lie one float apart near 1), again when the rasteriser interpolates it and
+// when it is stored: up to about two steps off, and the two surfaces' errors add. With 1.35 steps
+// 0.6 % of the lake pixels still sank into the terrain, with 0.2 steps 21 %.
+inline constexpr double kDepthMarginSteps = 4;
 
 // Height of the terrain triangle's plane at (x, y).
 double SurfaceZ(const TerrainTriangle& t, double x, double y);
 
 // The z to store for an overlay point whose terrain surface lies at `surface`: lifted by `lift`
 // and rounded up to float.
-float DrapedZ(double surface, double lift = kDrapeLift);
+float DrapedZ(double surface, double lift);
 
 }  // namespace scenebuild

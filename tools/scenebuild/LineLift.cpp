@@ -6,6 +6,8 @@
 #include <limits>
 
 #include "tools/scenebuild/Drape.h"
+#include "tools/scenebuild/TrianglePlane.h"
+#include "tools/scenebuild/ViewRange.h"
 
 namespace scenebuild {
 
@@ -44,15 +46,6 @@ double SegmentTriangleDistance(const Point2& a, const Point2& b, const Point2 (&
   return d;
 }
 
-double Slope(const TerrainTriangle& t) {
-  const blob::Vec3 &p = t[0].Position, &q = t[1].Position, &r = t[2].Position;
-  const double ux = double(q.X) - p.X, uy = double(q.Y) - p.Y, uz = double(q.Z) - p.Z;
-  const double vx = double(r.X) - p.X, vy = double(r.Y) - p.Y, vz = double(r.Z) - p.Z;
-  // The plane's normal is u x v; its gradient is -(nx, ny) / nz.
-  const double nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
-  return nz == 0 ? 0 : std::hypot(nx, ny) / std::fabs(nz);
-}
-
 }  // namespace
 
 double SteepestSlopeNear(const TerrainMesh& mesh, const Point2& a, const Point2& b, double reach) {
@@ -63,20 +56,45 @@ double SteepestSlopeNear(const TerrainMesh& mesh, const Point2& a, const Point2&
     const TerrainTriangle& t = mesh.Triangles()[k];
     const Point2 corners[3] = {
         {t[0].Position.X, t[0].Position.Y}, {t[1].Position.X, t[1].Position.Y}, {t[2].Position.X, t[2].Position.Y}};
-    if (SegmentTriangleDistance(a, b, corners) <= reach) steepest = std::max(steepest, Slope(t));
+    if (SegmentTriangleDistance(a, b, corners) <= reach)
+      steepest = std::max(steepest, PlaneSlope(t[0].Position, t[1].Position, t[2].Position));
   }
   return steepest;
 }
 
-double LineLift(const TerrainMesh& mesh, const Point2& a, const Point2& b) {
-  const double slope = SteepestSlopeNear(mesh, a, b, kLineReach);
-  return std::min(kLineLiftCap, kLineLiftBase + (slope + kLineViewTilt + kLineLiftGradient) * kLineReach);
+double LinePixel(double x, double y) { return PixelSize(FarthestEyeDepth(x, y, 0, kStartDistance), kSmallPanel.Rows); }
+
+double RiseWithinReach(double slope) { return RiseWithinReach(slope, kTiltReachPixels, kSlopeReachPixels); }
+
+double RiseWithinReach(double slope, double tiltReach, double slopeReach) {
+  // a sin t + b cos t peaks at t = atan(a / b), within 0 to 90 degrees, at hypot(a, b).
+  return std::hypot(tiltReach, slopeReach * slope);
+}
+
+LineNeed LineLift(const TerrainMesh& mesh, const Point2& a, const Point2& b) {
+  const double pixel = std::max(LinePixel(a.X, a.Y), LinePixel(b.X, b.Y));
+  const double slope = SteepestSlopeNear(mesh, a, b, kSlopeReachPixels * pixel);
+  const double margin = std::max(DepthMarginLift(a.X, a.Y, 0, slope, kDepthMarginSteps),
+                                 DepthMarginLift(b.X, b.Y, 0, slope, kDepthMarginSteps));
+  return {margin + pixel * (RiseWithinReach(slope) + kSlopeReachPixels * kLineLiftGradient), margin};
+}
+
+double LiftCap(double x, double y, double z) {
+  const double pixelsPerLift = LiftPixelsWhereJudged(x, y, z);
+  return pixelsPerLift > 0 ? kLiftShowsPixels / pixelsPerLift : std::numeric_limits<double>::infinity();
 }
 
 std::vector<blob::Vec3> LiftAlong(const std::vector<LiftedPoint>& points) {
   const std::size_t n = points.size();
-  std::vector<double> lift(n);
-  for (std::size_t k = 0; k < n; ++k) lift[k] = points[k].Lift;
+  // A point's cap is also its neighbours': the line between them is interpolated from both ends,
+  // and the cap drops where a judged view's edge cuts the segment.
+  std::vector<double> own(n), cap(n), lift(n);
+  for (std::size_t k = 0; k < n; ++k) own[k] = LiftCap(points[k].Position.X, points[k].Position.Y, points[k].Surface);
+  for (std::size_t k = 0; k < n; ++k) {
+    cap[k] = std::min({own[k], k > 0 ? own[k - 1] : own[k], k + 1 < n ? own[k + 1] : own[k]});
+    // A need beyond the cap raises nothing: each point spreads only the lift it gets itself.
+    lift[k] = std::min(points[k].Lift, cap[k]);
+  }
   // Two sweeps give each point the largest of (need - gradient * distance) over the whole strip.
   auto step = [&](std::size_t from, std::size_t to) {
     const Point2 &a = points[from].Position, &b = points[to].Position;
@@ -86,9 +104,11 @@ std::vector<blob::Vec3> LiftAlong(const std::vector<LiftedPoint>& points) {
   for (std::size_t k = n - 1; k-- > 0;) step(k + 1, k);
   std::vector<blob::Vec3> out;
   out.reserve(n);
-  for (std::size_t k = 0; k < n; ++k)
-    out.push_back({static_cast<float>(points[k].Position.X), static_cast<float>(points[k].Position.Y),
-                   DrapedZ(points[k].Surface, lift[k])});
+  for (std::size_t k = 0; k < n; ++k) {
+    const LiftedPoint& p = points[k];
+    out.push_back({static_cast<float>(p.Position.X), static_cast<float>(p.Position.Y),
+                   DrapedZ(p.Surface, std::max(std::min(lift[k], cap[k]), p.Margin))});
+  }
   return out;
 }
 

@@ -6,6 +6,8 @@
 #include <numbers>
 
 #include "tools/scenebuild/Drape.h"
+#include "tools/scenebuild/LineLift.h"
+#include "tools/scenebuild/ViewRange.h"
 
 namespace scenebuild {
 
@@ -33,26 +35,31 @@ std::optional<double> SurfaceAt(const TerrainMesh& mesh, const Point2& p) {
   return std::nullopt;
 }
 
-double PointLift(const TerrainMesh& mesh, const Point2& p) {
-  const std::optional<double> here = SurfaceAt(mesh, p);
+PointNeed PointLift(const TerrainMesh& mesh, const Point2& p, double surface) {
+  const double pixel = LinePixel(p.X, p.Y);
+  const double slope = SteepestSlopeNear(mesh, p, p, kPointReachPixels * pixel);
+  const double margin = DepthMarginLift(p.X, p.Y, 0, slope, kDepthMarginSteps);
   double rise = 0;
+  const double reach = kPointReachPixels * PixelSize(kStartDistance, kSmallPanel.Rows);
   for (int ring = 1; ring <= 4; ++ring) {
-    const double r = kPointReach * ring / 4;
+    const double r = reach * ring / 4;
     for (int d = 0; d < kPointDirections; ++d) {
       const double angle = 2 * std::numbers::pi * d / kPointDirections;
-      const std::optional<double> there = SurfaceAt(mesh, {p.X + r * std::cos(angle), p.Y + r * std::sin(angle)});
-      if (here && there) rise = std::max(rise, *there - *here + kPointViewTilt * r);
+      if (const std::optional<double> there = SurfaceAt(mesh, {p.X + r * std::cos(angle), p.Y + r * std::sin(angle)}))
+        rise = std::max(rise, *there - surface + kPointShownTilt * r);
     }
   }
-  return kPointLiftBase + rise;
+  return {margin + pixel * RiseWithinReach(slope, kPointReachPixels, kPointReachPixels), margin,
+          LiftCap(p.X, p.Y, surface), kTerrainLowering + rise};
 }
 
 std::optional<blob::Vec3> DrapePoint(const TerrainMesh& mesh, const Point2& p) {
   const Point2 stored{static_cast<float>(p.X), static_cast<float>(p.Y)};
   const std::optional<double> surface = SurfaceAt(mesh, stored);
   if (!surface) return std::nullopt;
+  const PointNeed need = PointLift(mesh, stored, *surface);
   return blob::Vec3{static_cast<float>(stored.X), static_cast<float>(stored.Y),
-                    DrapedZ(*surface, PointLift(mesh, stored))};
+                    DrapedZ(*surface, std::max({std::min(need.Lift, need.Cap), need.Margin, need.Shown}))};
 }
 
 }  // namespace scenebuild

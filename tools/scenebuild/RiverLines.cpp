@@ -21,7 +21,7 @@ struct Span {
   std::size_t Segment;
   double From, To;      // parameters along the segment
   std::uint32_t Owner;  // the terrain triangle that holds it
-  double Lift = 0;      // how far above the owner's plane both its ends must be
+  LineNeed Need;        // how far above the owner's plane both its ends must be
 };
 
 double Cross(double ax, double ay, double bx, double by) { return ax * by - ay * bx; }
@@ -77,7 +77,7 @@ void SplitSegment(const TerrainMesh& mesh, std::size_t segment, const Point2& a,
     const double middle = (from + to) / 2;
     for (const Hit& h : hits)
       if (h.From < middle && middle < h.To) {
-        out.push_back({segment, from, to, h.Triangle});
+        out.push_back({segment, from, to, h.Triangle, {}});
         break;
       }
   }
@@ -104,16 +104,17 @@ std::vector<RiverPiece> DrapeRiver(const TerrainMesh& mesh, const std::vector<Lo
     const Point2 &a = points[segment], &b = points[segment + 1];
     return Point2{a.X + t * (b.X - a.X), a.Y + t * (b.Y - a.Y)};
   };
-  for (Span& s : spans) s.Lift = LineLift(mesh, at(s.Segment, s.From), at(s.Segment, s.To));
+  for (Span& s : spans) s.Need = LineLift(mesh, at(s.Segment, s.From), at(s.Segment, s.To));
   const auto& triangles = mesh.Triangles();
   // A vertex where one stretch meets the next lies on both their triangles: take the higher, and
   // the larger lift, since the height is interpolated along each stretch from its two ends.
   auto vertex = [&](const Point2& p, std::initializer_list<const Span*> owners) {
-    LiftedPoint v{{static_cast<float>(p.X), static_cast<float>(p.Y)}, -1e9, 0};
+    LiftedPoint v{{static_cast<float>(p.X), static_cast<float>(p.Y)}, -1e9, 0, 0};
     for (const Span* s : owners)
       if (s) {
         v.Surface = std::max(v.Surface, SurfaceZ(triangles[s->Owner], v.Position.X, v.Position.Y));
-        v.Lift = std::max(v.Lift, s->Lift);
+        v.Lift = std::max(v.Lift, s->Need.Lift);
+        v.Margin = std::max(v.Margin, s->Need.Margin);
       }
     return v;
   };
@@ -123,6 +124,7 @@ std::vector<RiverPiece> DrapeRiver(const TerrainMesh& mesh, const std::vector<Lo
     if (last.Position.X == v.Position.X && last.Position.Y == v.Position.Y) {
       last.Surface = std::max(last.Surface, v.Surface);
       last.Lift = std::max(last.Lift, v.Lift);
+      last.Margin = std::max(last.Margin, v.Margin);
     } else {
       current.push_back(v);
     }
