@@ -25,15 +25,7 @@ bool ParseWhole(std::string_view text, T& value) {
 
 std::vector<Town> ParseTowns(const std::string& text, const std::string& source) {
   std::vector<Town> towns;
-  std::size_t lineNumber = 0;
-  for (std::size_t start = 0; start < text.size();) {
-    std::size_t stop = text.find('\n', start);
-    if (stop == std::string::npos) stop = text.size();
-    std::string_view line(text.data() + start, stop - start);
-    start = stop + 1;
-    ++lineNumber;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.find_first_not_of(" \t") == std::string_view::npos || line.front() == '#') continue;
+  ForEachDataLine(text, [&](std::size_t lineNumber, std::string_view line) {
     const auto fail = [&](const std::string& what) {
       throw std::runtime_error(source + ":" + std::to_string(lineNumber) + ": " + what);
     };
@@ -59,7 +51,7 @@ std::vector<Town> ParseTowns(const std::string& text, const std::string& source)
     if (!name) fail("name \"" + std::string(fields[4]) + "\" is not UTF-8 that windows-1251 can write");
     town.Name = std::move(*name);
     towns.push_back(std::move(town));
-  }
+  });
   return towns;
 }
 
