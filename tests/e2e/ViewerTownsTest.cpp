@@ -99,7 +99,8 @@ class ViewerTownsTest : public ViewerTest {
     const scenebuild::Point2 sofia = scenebuild::Project(towns.at(0).Place);
     const double scale = Drawing().Height() / (2 * 12 * std::tan(std::numbers::pi / 6));
     const Spot c = Centre(), guess{c.X + sofia.X * scale, c.Y - sofia.Y * scale};
-    const Spot* disc = NearestDisc(Discs(FStart), guess, 6);
+    const std::vector<Spot> discs = Discs(FStart);
+    const Spot* disc = NearestDisc(discs, guess, 6);
     EXPECT_NE(disc, nullptr) << "no town's point near " << guess.X << ", " << guess.Y;
     return disc ? *disc : guess;
   }
