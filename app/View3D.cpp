@@ -4,6 +4,9 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <cstdio>
+#include <string>
+
 #include "app/KeyNavigation.h"
 #include "app/NavigationActions.h"
 #include "app/NavigationKeys.h"
@@ -15,7 +18,9 @@
 #include "controls/ButtonManager.h"
 #include "scene/CompileScene.h"
 #include "scene/Import.h"
+#include "scene/ListNameUnavailable.h"
 #include "scene/MemoryStream.h"
+#include "toolkit/Application.h"
 #include "toolkit/FloatingPoint.h"
 #include "toolkit/GLContext.h"
 #include "toolkit/Resources.h"
@@ -42,7 +47,10 @@ TOpenGLPanel::TOpenGLPanel(TComponent* AOwner) : TPanel(AOwner) {}
 TOpenGLPanel::TOpenGLPanel(TComponent* AOwner, TForm3DView* view) : TOpenGLPanel(AOwner) { FView = view; }
 
 void TOpenGLPanel::Paint() {
-  if (Visible() && FView) FView->DrawScene();
+  if (!Visible() || !FView) return;
+  FView->DrawScene();
+  // Without a rendering context no frame reaches the window: it shows black, as a cleared one.
+  if (!FView->Rendering()) Canvas().FillRect(ClientRect(), clBlack);
 }
 
 // --- TForm3DView ----------------------------------------------------------------------------
@@ -175,9 +183,15 @@ void TForm3DView::InitGL() {
   FPixelFormat = ChoosePixelFormat(FDC, pfd);
   SetPixelFormat(FDC, FPixelFormat, pfd);
 
-  // Unchecked: without a context the GL calls below do nothing, and the window still works.
+  // Without a context the GL calls below do nothing, and the window still works with a black
+  // display; standard error tells once why.
   FRC = CreateContext(FDC);
-  MakeCurrent(FDC, FRC);
+  FRendering = MakeCurrent(FDC, FRC) && FRC != 0;
+  if (!FRendering) {
+    const std::string why = LastGLError();
+    std::fprintf(stderr, "%s: no OpenGL rendering context could be made: %s\n", Application->ProgramName().c_str(),
+                 why.empty() ? "the platform gave no reason" : why.c_str());
+  }
 
   glDrawBuffer(GL_BACK);
   glEnable(GL_DEPTH_TEST);
@@ -216,18 +230,33 @@ void TForm3DView::InitGL() {
   glColorMaterial(GL_FRONT, GL_DIFFUSE);  // replaces the first: the colour sets the diffuse part
 }
 
-void TForm3DView::LoadScene() {
+void TForm3DView::DeleteLayers() {
   for (Layer* layer : FLayers) glDeleteLists(layer->ListId, 1);
   FLayers.Clear();
+}
+
+void TForm3DView::LoadScene() {
+  DeleteLayers();
   if (FTownPicker) FTownPicker->SetTowns({});
 
   const auto blob = FindResource("ID_DATA", "RCDATA");
   if (!blob) return;
+  // Without display list names (no rendering context) there is nothing to compile into: the
+  // scene is skipped, as a missing one is.
+  if (FTerrainList == 0) return;
 
   MemoryStream stream(*blob);
   BinaryImport reader(stream);
-  // The terrain list (its stipple switched off first), then a layer per record.
-  CompileScene(reader, FTerrainList, FLayers);
+  try {
+    // The terrain list (its stipple switched off first), then a layer per record.
+    CompileScene(reader, FTerrainList, FLayers);
+  } catch (const ListNameUnavailable&) {
+    // Names ran out part way: none of the scene is drawn, not even the terrain compiled first.
+    DeleteLayers();
+    glNewList(FTerrainList, GL_COMPILE);
+    glEndList();
+    return;
+  }
   // The towns' names, which the loader skips, from the same bytes; no GL call.
   if (FTownPicker) FTownPicker->SetTowns(ReadTowns(*blob));
 

@@ -124,9 +124,12 @@ class TForm3DView : public tk::TForm {
   const TownPicker* Towns() const { return FTownPicker.get(); }
   tk::TDCHandle DC() const { return FDC; }
   tk::TRCHandle RC() const { return FRC; }
+  // Whether a rendering context is current, so that frames reach the display.
+  bool Rendering() const { return FRendering; }
 
  private:
   void ReleaseResources();  // the destructor's steps before the controls go; safe when partly built
+  void DeleteLayers();      // their display lists, then the records
 
   tk::TDCHandle FDC = 0;
   tk::TRCHandle FRC = 0;
@@ -142,6 +145,7 @@ class TForm3DView : public tk::TForm {
   int FViewportWidth = 0, FViewportHeight = 0;  // 0 until the first FormResize
   std::int32_t FPixelFormat = 0;
   std::uint32_t FTerrainList = 0;
+  bool FRendering = false;  // InitGL made FRC current
   PtrArray<Layer> FLayers{true};
   std::int32_t FRotX = 0;
   std::int32_t FRotY = 0;

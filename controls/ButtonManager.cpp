@@ -55,6 +55,9 @@ void ButtonManager::AddButton(TImage* normal, TImage* active, TControl* linked, 
     active->OnMouseUp = TMouseEvent(this, &ButtonManager::ButtonMouseUp);
   } else {
     active->OnClick = TNotifyEvent(this, &ButtonManager::ButtonClick);
+    // The second release of a double-click ends the toolkit's capture and raises no click; the
+    // release must still un-light the button, or it stays lit with nobody holding the capture.
+    active->OnMouseUp = TMouseEvent(this, &ButtonManager::ButtonMouseUp);
   }
   active->OnMouseMove = TMouseMoveEvent(this, &ButtonManager::ButtonMouseMove);
   if (linked) linked->OnMouseMove = nullptr;
@@ -138,8 +141,15 @@ void ButtonManager::ButtonMouseDown(TObject* Sender, TMouseButton, TShiftState, 
 }
 
 void ButtonManager::ButtonMouseUp(TObject* Sender, TMouseButton, TShiftState, int X, int Y) {
-  FTimer->SetEnabled(false);
-  FPressed = nullptr;
+  // A click button still holding the capture has clicked (Fire took it again) or was released
+  // with another mouse button: it stays as it is. Only a release that ended the capture without
+  // a click leaves a lit button for nobody to un-light.
+  const int index = FindButton(Sender);
+  if (index >= 0 && !FButtons[static_cast<std::size_t>(index)]->Repeat && GetCaptureControl() == Sender) return;
+  if (FTimer) {
+    FTimer->SetEnabled(false);
+    FPressed = nullptr;
+  }
   if (Inside(Sender, X, Y)) {
     UnhighlightCurrent();
   } else {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "scene/GLScopes.h"
+#include "scene/ListNameUnavailable.h"
 #include "scene/SceneFormat.h"
 
 static_assert(sizeof(GLuint) == sizeof(Layer{}.ListId), "a Layer holds a GL list name");
@@ -81,7 +82,7 @@ std::unique_ptr<Layer> BinaryImport::ReadLayer() {
   const std::int32_t tag = ReadInt();
 
   const GLuint list = glGenLists(1);
-  if (list == 0) throw std::runtime_error("glGenLists");
+  if (list == 0) throw ListNameUnavailable();
   auto layer = std::make_unique<Layer>(Layer{std::move(name), tag, list});
   CurrentLayer = layer.get();
   try {

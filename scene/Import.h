@@ -48,6 +48,7 @@ class BinaryImport {
   // The terrain section as one GL_TRIANGLES primitive, each vertex 0.0001 below its stored z.
   void ReadTerrain();
   // The next layer record compiled into a fresh display list, or null at the terminator.
+  // Throws ListNameUnavailable when glGenLists gives no name.
   std::unique_ptr<Layer> ReadLayer();
   // One style record applied to the style state in force.
   void ReadStyle(GLenum& primitive, bool& stipple, std::uint32_t& colour);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "toolkit/Types.h"
@@ -84,6 +85,10 @@ class IBackend {
   virtual bool MakeCurrent(TDCHandle dc, TRCHandle rc) = 0;
   virtual bool DeleteContext(TRCHandle rc) = 0;
   virtual bool SwapBuffers(TDCHandle dc) = 0;
+  // Why the last of these calls that failed on its own account did so, in a few words (the
+  // GLX error, "the X server has no GLX extension"); a call that failed only because an
+  // earlier one had leaves it as it was. Empty while none has failed.
+  virtual std::string LastGLError() = 0;
 };
 
 // The backend of the executable: defined by the one backend library it links (toolkit/x11 in

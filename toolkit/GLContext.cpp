@@ -53,4 +53,9 @@ bool SwapBuffers(TDCHandle dc) {
   return backend && backend->SwapBuffers(dc);
 }
 
+std::string LastGLError() {
+  IBackend* backend = Platform();
+  return backend ? backend->LastGLError() : std::string();
+}
+
 }  // namespace tk

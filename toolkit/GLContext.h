@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "toolkit/Backend.h"
 
@@ -59,5 +60,7 @@ TRCHandle CreateContext(TDCHandle dc);
 bool MakeCurrent(TDCHandle dc, TRCHandle rc);
 bool DeleteContext(TRCHandle rc);
 bool SwapBuffers(TDCHandle dc);
+// Why the GL set-up failed, as IBackend::LastGLError tells it; empty before Initialize.
+std::string LastGLError();
 
 }  // namespace tk

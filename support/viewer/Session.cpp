@@ -34,14 +34,18 @@ bool Coloured(const tk::TBitmap& image) {
 
 }  // namespace
 
-Session::Session(x11test::TestDisplay& display, const std::string& executable, std::string title)
-    : FDisplay(display), FTitle(std::move(title)), FStart(ParkPointer(display)), FProcess(executable) {}
+Session::Session(x11test::TestDisplay& display, const std::string& executable, std::string title, bool collectErrors)
+    : FDisplay(display),
+      FTitle(std::move(title)),
+      FStart(ParkPointer(display)),
+      FProcess(executable, {}, collectErrors) {}
 
 Window Session::FindMainWindow() {
+  // A top-level window, or one a window manager has put into its frame.
   for (Window child : x11test::ChildWindows(FDisplay, FDisplay.Root())) {
     if (x11test::WindowName(FDisplay, child) == FTitle) return child;
   }
-  return None;
+  return x11test::FindWindowByName(FDisplay, FTitle, 0ms);
 }
 
 bool Session::WaitForMainWindow(std::chrono::milliseconds timeout) {

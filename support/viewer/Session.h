@@ -25,8 +25,10 @@ using namespace std::chrono_literals;
 class Session {
  public:
   // Parks the pointer in the screen's corner, away from where the window will be, and starts
-  // `executable`. Its main window is the top-level window titled `title` (_NET_WM_NAME).
-  Session(x11test::TestDisplay& display, const std::string& executable, std::string title = ViewerDesign().Title());
+  // `executable`. Its main window is the top-level window titled `title` (_NET_WM_NAME), framed
+  // by a window manager or not. With `collectErrors` its standard error is kept for Errors().
+  Session(x11test::TestDisplay& display, const std::string& executable, std::string title = ViewerDesign().Title(),
+          bool collectErrors = false);
 
   // Finds the main window and waits until it is mapped; false when it is not in time.
   bool WaitForMainWindow(std::chrono::milliseconds timeout = 20s);
@@ -57,6 +59,8 @@ class Session {
   // Asks the window to close (WM_DELETE_WINDOW) and waits for the exit; returns the exit code.
   // Throws std::runtime_error when the program does not end within `timeout` (it is killed then).
   int Close(std::chrono::milliseconds timeout = 10s);
+  // What it has written to standard error so far, when started to collect it.
+  const std::string& Errors() { return FProcess.Errors(); }
 
  private:
   Window FindMainWindow();                  // one look among the top-level windows; None if absent

@@ -18,12 +18,41 @@ namespace x11test {
 
 using namespace std::chrono_literals;
 
-ChildProcess::ChildProcess(const std::string& path, const std::vector<std::string>& arguments) {
+namespace {
+
+void MakeNonBlocking(int fd) { fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK); }
+
+// Appends what can be read from `fd` now, without waiting.
+void ReadInto(int fd, std::string& text) {
+  if (fd < 0) return;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n > 0) {
+      text.append(buffer, static_cast<std::size_t>(n));
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else {
+      break;  // nothing more for now, or the end
+    }
+  }
+}
+
+}  // namespace
+
+ChildProcess::ChildProcess(const std::string& path, const std::vector<std::string>& arguments, bool collectErrors) {
   int pipeEnds[2];
   if (pipe2(pipeEnds, O_CLOEXEC) != 0) throw std::runtime_error("cannot start " + path + ": no pipe");
+  int errorEnds[2] = {-1, -1};
+  if (collectErrors && pipe2(errorEnds, O_CLOEXEC) != 0) {
+    close(pipeEnds[0]);
+    close(pipeEnds[1]);
+    throw std::runtime_error("cannot start " + path + ": no pipe");
+  }
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+  if (collectErrors) posix_spawn_file_actions_adddup2(&actions, errorEnds[1], STDERR_FILENO);
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(path.c_str()));
   for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
@@ -31,32 +60,27 @@ ChildProcess::ChildProcess(const std::string& path, const std::vector<std::strin
   const int status = posix_spawn(&FPid, path.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   close(pipeEnds[1]);
+  if (collectErrors) close(errorEnds[1]);
   if (status != 0) {
     close(pipeEnds[0]);
+    if (collectErrors) close(errorEnds[0]);
     throw std::runtime_error("cannot start " + path + ": " + std::strerror(status));
   }
   FOutput = pipeEnds[0];
-  fcntl(FOutput, F_SETFL, fcntl(FOutput, F_GETFL) | O_NONBLOCK);
+  FErrorOutput = errorEnds[0];
+  MakeNonBlocking(FOutput);
+  if (FErrorOutput >= 0) MakeNonBlocking(FErrorOutput);
 }
 
 ChildProcess::~ChildProcess() {
   Kill();
   if (FOutput >= 0) close(FOutput);
+  if (FErrorOutput >= 0) close(FErrorOutput);
 }
 
 void ChildProcess::ReadAvailable() {
-  if (FOutput < 0) return;
-  char buffer[4096];
-  for (;;) {
-    const ssize_t n = read(FOutput, buffer, sizeof buffer);
-    if (n > 0) {
-      FText.append(buffer, static_cast<std::size_t>(n));
-    } else if (n < 0 && errno == EINTR) {
-      continue;
-    } else {
-      break;  // nothing more for now, or the end
-    }
-  }
+  ReadInto(FOutput, FText);
+  ReadInto(FErrorOutput, FErrorText);
 }
 
 bool ChildProcess::Reap(int options) {
@@ -89,6 +113,11 @@ void ChildProcess::Kill() {
 const std::string& ChildProcess::Output() {
   ReadAvailable();
   return FText;
+}
+
+const std::string& ChildProcess::Errors() {
+  ReadAvailable();
+  return FErrorText;
 }
 
 bool ChildProcess::WaitForOutput(std::string_view text, std::chrono::milliseconds timeout) {

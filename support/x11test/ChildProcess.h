@@ -15,9 +15,10 @@ namespace x11test {
 
 class ChildProcess {
  public:
-  // Inherits the environment (DISPLAY) and standard error. Throws std::runtime_error when it
-  // cannot start.
-  explicit ChildProcess(const std::string& path, const std::vector<std::string>& arguments = {});
+  // Inherits the environment (DISPLAY) and, unless `collectErrors`, standard error. Throws
+  // std::runtime_error when it cannot start.
+  explicit ChildProcess(const std::string& path, const std::vector<std::string>& arguments = {},
+                        bool collectErrors = false);
   ~ChildProcess();  // kills and reaps it when it still runs
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
@@ -32,6 +33,8 @@ class ChildProcess {
   const std::string& Output();
   // Waits until its output contains `text`; false when it does not in time or it has ended.
   bool WaitForOutput(std::string_view text, std::chrono::milliseconds timeout);
+  // Everything it has written to standard error so far, when started to collect it.
+  const std::string& Errors();
 
  private:
   void ReadAvailable();
@@ -39,7 +42,9 @@ class ChildProcess {
 
   pid_t FPid = -1;
   int FOutput = -1;
+  int FErrorOutput = -1;
   std::string FText;
+  std::string FErrorText;
   std::optional<int> FExitCode;
 };
 

@@ -24,7 +24,8 @@ TEST(DamagedScene, ConstructionFailsAndReleasesWhatItAcquired) {
   } catch (const std::invalid_argument& e) {
     message = e.what();
   }
-  EXPECT_TRUE(message == kReadIntFailed || message == kReadFloatFailed || message == kReadStringFailed) << message;
+  // The fixture ends two bytes into the second layer's shape count.
+  EXPECT_EQ(message, kReadIntFailed);
   EXPECT_EQ(Form3DView, nullptr);
   EXPECT_EQ(app.ComponentCount(), 0) << "the partly built window is gone";
   EXPECT_EQ(app.MainForm(), nullptr);

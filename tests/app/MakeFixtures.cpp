@@ -64,8 +64,9 @@ Scene TwoLayers() {
   lakes.Shapes.push_back(Filled(Rgb(0, 64, 180), OverlaySquare(-0.5f, -0.5f, 0, 0, 0)));
   LayerRecord rivers{"rivers", 1, 7, {}};
   Shape river{{}, {}};
-  river.Parts.push_back({{0x22, Rgb(0, 64, 180), {}}, {{-1, 0, 0}, {0, 0.5f, 0}, {1, 0, 0}}});
-  river.Parts.push_back({{0x22, Rgb(0, 64, 180), {}}, {{0, -1, 0}, {0, 1, 0}}});
+  // Through the helpers: GCC 12 at -O3 takes the braced temporaries' strings for uninitialised.
+  river.Parts.push_back(PartOf(StyleOf(0x22, Rgb(0, 64, 180)), {{-1, 0, 0}, {0, 0.5f, 0}, {1, 0, 0}}));
+  river.Parts.push_back(PartOf(StyleOf(0x22, Rgb(0, 64, 180)), {{0, -1, 0}, {0, 1, 0}}));
   rivers.Shapes.push_back(std::move(river));
   s.Layers = {std::move(lakes), std::move(rivers)};
   return s;

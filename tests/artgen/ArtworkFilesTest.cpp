@@ -10,6 +10,7 @@
 
 #include "tests/artgen/CommittedArtwork.h"
 #include "tools/artgen/Artwork.h"
+#include "tools/artgen/DesktopIcon.h"
 #include "tools/artgen/Files.h"
 #include "tools/artgen/Icon.h"
 #include "tools/artgen/PictureTable.h"
@@ -69,31 +70,58 @@ TEST(ArtworkFiles, EveryPictureIsAnUncompressed24BitBitmapOfItsTableSize) {
   }
 }
 
-TEST(ArtworkFiles, IconsComeInEverySizeAsTheSamePictureInBothFormats) {
+// A committed PNG as cairo reads it; cairo gives a PNG with an alpha channel the ARGB32 format.
+struct LoadedPng {
+  explicit LoadedPng(const fs::path& path) : Surface(cairo_image_surface_create_from_png(path.c_str())) {}
+  ~LoadedPng() { cairo_surface_destroy(Surface); }
+  bool Ok() const { return cairo_surface_status(Surface) == CAIRO_STATUS_SUCCESS; }
+  int Width() const { return cairo_image_surface_get_width(Surface); }
+  int Height() const { return cairo_image_surface_get_height(Surface); }
+  std::uint32_t At(int x, int y) const {  // premultiplied ARGB
+    cairo_surface_flush(Surface);
+    return reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(Surface) +
+                                                  y * cairo_image_surface_get_stride(Surface))[x];
+  }
+  cairo_surface_t* Surface;
+};
+
+fs::path IconPng(int size) { return test::IconsDir() / ("relief3d-" + std::to_string(size) + ".png"); }
+
+TEST(ArtworkFiles, WindowIconsAreOpaqueBitmapsOfTheirSize) {
   for (const int size : IconSizes) {
     SCOPED_TRACE("size " + std::to_string(size));
-    const fs::path stem = test::IconsDir() / ("relief3d-" + std::to_string(size));
-    const tk::TBitmap bmp = tk::TBitmap::FromBmp(ReadFile(stem.string() + ".bmp"), stem.string() + ".bmp");
-    ASSERT_EQ(bmp.Width(), size);
-    ASSERT_EQ(bmp.Height(), size);
-
-    cairo_surface_t* png = cairo_image_surface_create_from_png((stem.string() + ".png").c_str());
-    ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
-    ASSERT_EQ(cairo_image_surface_get_width(png), size);
-    ASSERT_EQ(cairo_image_surface_get_height(png), size);
-    const unsigned char* data = cairo_image_surface_get_data(png);
-    int mismatches = 0;
-    for (int y = 0; y < size; ++y)
-      for (int x = 0; x < size; ++x) {
-        const std::uint32_t p =
-            reinterpret_cast<const std::uint32_t*>(data + y * cairo_image_surface_get_stride(png))[x];
-        const Rgb c{static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
-                    static_cast<std::uint8_t>(p)};
-        mismatches += c != Rgb::Of(bmp.Pixel(x, y));
-      }
-    EXPECT_EQ(mismatches, 0);
-    cairo_surface_destroy(png);
+    const fs::path path = test::IconsDir() / ("relief3d-" + std::to_string(size) + ".bmp");
+    const std::vector<std::uint8_t> bytes = ReadFile(path);
+    ASSERT_GE(bytes.size(), 54u);
+    EXPECT_EQ(bytes[28], 24);  // bits per pixel: _NET_WM_ICON gets them opaque
+    const tk::TBitmap bmp = tk::TBitmap::FromBmp(bytes, path.string());
+    EXPECT_EQ(bmp.Width(), size);
+    EXPECT_EQ(bmp.Height(), size);
   }
+}
+
+TEST(ArtworkFiles, DesktopIconsComeInEveryThemeSizeTransparentAroundAnOpaqueTile) {
+  for (const int size : DesktopIconSizes) {
+    SCOPED_TRACE("size " + std::to_string(size));
+    const LoadedPng png(IconPng(size));
+    ASSERT_TRUE(png.Ok());
+    EXPECT_EQ(cairo_image_surface_get_format(png.Surface), CAIRO_FORMAT_ARGB32) << "no alpha channel";
+    ASSERT_EQ(png.Width(), size);
+    ASSERT_EQ(png.Height(), size);
+    // The rounded tile's corners: at most the faint edge of its frame's antialiasing.
+    for (const auto& [x, y] : {std::pair{0, 0}, {size - 1, 0}, {0, size - 1}, {size - 1, size - 1}})
+      EXPECT_LT(png.At(x, y) >> 24, 32u) << "corner " << x << "," << y;
+    EXPECT_EQ(png.At(size / 2, size / 2) >> 24, 255u) << "centre";
+    EXPECT_EQ(png.At(size / 2, size / 8) >> 24, 255u) << "tile near its top";
+  }
+}
+
+TEST(ArtworkFiles, TheScalableIconIsTheSameDocumentWhateverTheProcessDrewBefore) {
+  // cairo numbers SVG elements with counters that every surface of the process advances.
+  const std::string first = DesktopIconSvg();
+  for (int i = 0; i < 3; ++i) cairo_surface_destroy(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 2, 2));
+  EXPECT_TRUE(first == DesktopIconSvg());
+  EXPECT_NE(first.find("width=\"256px\" height=\"256px\""), std::string::npos) << first.substr(0, 300);
 }
 
 }  // namespace

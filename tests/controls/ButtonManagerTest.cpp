@@ -142,6 +142,22 @@ const Transition kTransitions[] = {
        r.Release();
      },
      State::Idle, 1},
+    {"click, a move within, and the double-click's second click un-lights", false, State::Lit,
+     [](ToolbarRig& r, const Button& b) {
+       Click(r, b);
+       MoveInside(r, b);  // lit again, the pointer still within the double-click distance
+       Click(r, b);       // the toolkit ends the capture and raises no click
+     },
+     State::Idle, 1},
+    {"press, drag off, release outside, back, and a double-click's press and release", false, State::Lit,
+     [](ToolbarRig& r, const Button& b) {
+       r.Press();
+       MoveOutside(r, b);
+       r.Release();
+       r.MoveTo(b.Normal, kInsideX, kInsideY);  // lit again where the first press was
+       Click(r, b);                             // no click: the second press of a double-click
+     },
+     State::Idle, 0},
     {"armed repeat button: press", true, State::Armed, [](ToolbarRig& r, const Button&) { r.Press(); },
      State::RepeatingUnlit, 0},
     {"first tick acts and un-lights", true, State::RepeatingLit,
@@ -379,6 +395,12 @@ TEST(ButtonManager, TimerOnlyWithARepeatButton) {
   // Leaving a click button of a manager without a timer touches no timer.
   clicks.ButtonMouseMove(f.ClickActive, 0, -5, -5);
   EXPECT_TRUE(f.Click->Visible());
+  // Nor does a release that ended the capture without a click: it un-lights the button.
+  clicks.ButtonMouseMove(f.Click, 0, 3, 3);
+  ReleaseCapture();
+  clicks.ButtonMouseUp(f.ClickActive, mbLeft, 0, 3, 3);
+  EXPECT_TRUE(f.Click->Visible());
+  EXPECT_FALSE(f.ClickActive->Visible());
 
   clicks.AddButton(f.Repeat, f.RepeatActive, 2, true);
   ASSERT_NE(clicks.Timer(), nullptr);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "tests/e2e/ViewerTest.h"
 
+#include "tests/e2e/WindowManagerEnvironment.h"
+
 #include <thread>
 
 #include "support/x11test/ImageCompare.h"
@@ -32,9 +34,10 @@ const harness::ToolbarPictures& ViewerTest::Pictures() {
   return pictures;
 }
 
-void ViewerTest::Start(const std::string& executable, Scene scene) {
+void ViewerTest::Start(const std::string& executable, Scene scene, bool collectErrors) {
+  if (const auto& why = WindowManagerMissing()) GTEST_SKIP() << *why;
   FScene = scene;
-  FViewer = std::make_unique<harness::Session>(FDisplay, executable);
+  FViewer = std::make_unique<harness::Session>(FDisplay, executable, harness::ViewerDesign().Title(), collectErrors);
   ASSERT_TRUE(FViewer->WaitForMainWindow()) << "no window titled with the viewer's title was shown";
   bool settled = false;
   FStart = CaptureComplete(settled);

@@ -28,8 +28,10 @@ class ViewerTest : public ::testing::Test {
   enum class Scene { kMap, kNone };  // what the viewer embeds: the drawing shows a map, or stays black
 
   // Starts the viewer and waits for its window's first complete picture, FStart. Fails fatally
-  // when there is none: call it inside ASSERT_NO_FATAL_FAILURE.
-  void Start(const std::string& executable, Scene scene = Scene::kMap);
+  // when there is none: call it inside ASSERT_NO_FATAL_FAILURE; skips the test (check
+  // IsSkipped()) when the run's window manager did not start. With `collectErrors` the
+  // viewer's standard error is kept (FViewer->Process().Errors()).
+  void Start(const std::string& executable, Scene scene = Scene::kMap, bool collectErrors = false);
   // Waits until the window shows the toolbar with no button lit, the display's frame and, with a
   // scene, the map, and nothing changes any more.
   tk::TBitmap CaptureComplete(bool& settled);

@@ -19,6 +19,7 @@ class ViewerToolbarTest : public ViewerTest {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(Start(RELIEF3D));
+    if (IsSkipped()) return;
     FFrames = std::make_unique<x11test::DamageCounter>(FDisplay, FViewer->DrawingWindow());
   }
   void TearDown() override {
@@ -144,6 +145,38 @@ TEST_F(ViewerToolbarTest, ResetBringsBackTheFirstFrameAndADoubleClickActsOnce) {
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_GE(once, 1);
   EXPECT_EQ(doubleClick, once) << "a double-click drew another number of frames than a click";
+}
+
+TEST_F(ViewerToolbarTest, ResetLitAgainAndDoubleClickedGoesOutAndLetsItsNeighbourLightAlone) {
+  const std::string reset = "Image2Center", neighbour = "Image3Left";
+  ASSERT_NO_FATAL_FAILURE(HoverButton(reset));
+  const tk::TPoint a = Pictures().Centre(reset, FClient.Width);
+  // A click, a move of one pixel that lights the button again, and a second click quick enough
+  // to be the second of a double-click: that one ends the capture without a click.
+  Click();
+  FViewer->MovePointer({a.X + 1, a.Y});
+  Click();
+  bool out = false;
+  tk::TBitmap shot = WaitForPicture([&](const auto& s) { return Pictures().LitButton(s) == ""; }, out, 5s);
+  ASSERT_TRUE(out) << "reset stayed lit: " << Pictures().Shows(shot, "", "double-clicked").message();
+
+  // One-pixel steps onto the neighbour: reset lights while the pointer is still on it, but two
+  // never show lit, and once the neighbour has lit, reset never again.
+  const tk::TPoint b = Pictures().Centre(neighbour, FClient.Width);
+  const int steps = std::max(std::abs(b.X - a.X - 1), std::abs(b.Y - a.Y));
+  bool reached = false;
+  for (int i = 1; i <= steps; ++i) {
+    FViewer->MovePointer({a.X + 1 + (b.X - a.X - 1) * i / steps, a.Y + (b.Y - a.Y) * i / steps});
+    shot = FViewer->Capture();
+    const auto lit = Pictures().LitButton(shot);
+    ASSERT_TRUE(lit && (lit->empty() || *lit == reset || *lit == neighbour))
+        << "step " << i << ": " << Pictures().Shows(shot, neighbour, "step").message();
+    if (*lit == neighbour) reached = true;
+    ASSERT_FALSE(reached && *lit == reset) << "step " << i << ": reset lit again";
+  }
+  bool lit = false;
+  shot = WaitForPicture([&](const auto& s) { return Pictures().LitButton(s) == neighbour; }, lit, 5s);
+  EXPECT_TRUE(lit) << neighbour << " did not light alone: " << Pictures().Shows(shot, neighbour, "reached").message();
 }
 
 TEST_F(ViewerToolbarTest, NothingChangesWhileThePointerIsOffTheButtons) {

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
-// Watches the sizes the program asks operator new for, to show a read reserves nothing large.
+// Watches what the program asks operator new for, to show a read reserves nothing large and
+// keeps nothing per record beyond a bound.
 #pragma once
 
 #include <cstddef>
 
-// Records the largest single request made while it lives. This test executable replaces the
-// global operator new to feed it.
+// Records the largest single request made while it lives, and the most bytes held at once
+// beyond what was held when it started. This test executable replaces the global operator new
+// and delete to feed it.
 class AllocationProbe {
  public:
   AllocationProbe();
@@ -14,4 +16,5 @@ class AllocationProbe {
   AllocationProbe& operator=(const AllocationProbe&) = delete;
 
   std::size_t Largest() const;
+  std::size_t Peak() const;
 };

@@ -87,6 +87,18 @@ const FormatCase kCases[] = {
      kReadFloatFailed,
      {},
      15},
+    {"TriangleCountWhoseTripleWrapsIn32BitsStillWantsEveryRecord",
+     [] {
+       // 3 x 0x55555556 is 2 in 32 bits: two records and the terminator would then load.
+       return Written([](BlobWriter& w) {
+         w.Int(1), w.Int(4), w.Int(0x55555556);
+         for (int v = 0; v < 2; ++v) w.Float(0), w.Float(0), w.Float(1), w.Int(0), w.Float(0), w.Float(0), w.Float(0);
+         w.String(kTerminator);
+       });
+     },
+     kReadFloatFailed,
+     {},
+     kWholeBlob},
     {"HugeObjectCountFailsAtTheDataEnd",
      [] { return Written([](BlobWriter& w) { w.Int(kMaxCount), w.Int(4), w.Int(0), w.Int(4), w.Int(0); }); },
      kReadIntFailed,

@@ -153,6 +153,9 @@ class THeadlessBackend : public IBackend {
   TRCHandle CurrentContext() const { return FCurrentRC; }
   bool ContextAlive(TRCHandle rc) const { return FContexts.count(rc) != 0; }
   int MakeCurrentCount() const { return FMakeCurrentCount; }
+  // Stands for a platform without OpenGL: from now on ChoosePixelFormat finds no format, and
+  // LastGLError tells `reason`.
+  void RefuseGL(std::string reason) { FRefusedGL = std::move(reason); }
 
   // --- Call log ----------------------------------------------------------------------------------
   // Every call the core made, except NowMs, WaitEvents and ScreenSize, e.g. "GrabPointer(3)",
@@ -186,6 +189,7 @@ class THeadlessBackend : public IBackend {
   bool MakeCurrent(TDCHandle dc, TRCHandle rc) override;
   bool DeleteContext(TRCHandle rc) override;
   bool SwapBuffers(TDCHandle dc) override;
+  std::string LastGLError() override { return FGLError; }
 
  private:
   TWindow* Find(TNativeWindow window);
@@ -221,6 +225,8 @@ class THeadlessBackend : public IBackend {
   std::map<TDCHandle, TNativeWindow> FDCs;
   std::map<TRCHandle, TDCHandle> FContexts;  // the DC each context was made for
   std::map<TDCHandle, int> FSwaps;
+  std::string FRefusedGL;  // empty: GL works
+  std::string FGLError;
   TRCHandle FNextContext = 0x20001;
   TDCHandle FCurrentDC = 0;
   TRCHandle FCurrentRC = 0;

@@ -29,6 +29,10 @@ bool THeadlessBackend::ReleaseDC(TNativeWindow window, TDCHandle dc) {
 
 int THeadlessBackend::ChoosePixelFormat(TDCHandle dc, const TPixelFormatDescriptor&) {
   Record("ChoosePixelFormat", {Id(dc)});
+  if (!FRefusedGL.empty()) {
+    FGLError = FRefusedGL;
+    return 0;
+  }
   return FDCs.count(dc) ? 1 : 0;
 }
 

@@ -37,7 +37,10 @@ GLXContext TGlxContexts::TryCreate(GLXFBConfig config, bool attributes, bool dir
   if (attributes) {
     auto create = reinterpret_cast<PFNGLXCREATECONTEXTATTRIBSARBPROC>(
         glXGetProcAddressARB(reinterpret_cast<const GLubyte*>("glXCreateContextAttribsARB")));
-    if (!create) return nullptr;
+    if (!create) {
+      FLastError = "GLX has no glXCreateContextAttribsARB";
+      return nullptr;
+    }
     // Version 1.0 of the compatibility profile: the driver gives its newest such version.
     const int attribs[] = {GLX_CONTEXT_MAJOR_VERSION_ARB,
                            1,
@@ -50,9 +53,12 @@ GLXContext TGlxContexts::TryCreate(GLXFBConfig config, bool attributes, bool dir
   } else {
     context = glXCreateNewContext(FDisplay, config, GLX_RGBA_TYPE, nullptr, direct);
   }
-  if (trap.Check() && context) {
-    glXDestroyContext(FDisplay, context);
+  if (const auto& error = trap.Check()) {
+    FLastError = error->Text;
+    if (context) glXDestroyContext(FDisplay, context);
     context = nullptr;
+  } else if (!context) {
+    FLastError = "GLX made no context and reported no error";
   }
   return context;
 }
@@ -79,7 +85,14 @@ bool TGlxContexts::MakeCurrent(GLXDrawable drawable, TRCHandle rc) {
   }
   TXErrorTrap trap(FDisplay);
   const bool made = glXMakeCurrent(FDisplay, drawable, context);
-  if (!made || trap.Check()) return false;
+  if (const auto& error = trap.Check()) {
+    FLastError = error->Text;
+    return false;
+  }
+  if (!made) {
+    FLastError = "glXMakeCurrent failed and reported no error";
+    return false;
+  }
   FCurrentDrawable = drawable;
   FCurrent = rc;
   return true;

@@ -7,6 +7,7 @@
 #include <GL/glx.h>
 
 #include <map>
+#include <string>
 
 #include "toolkit/Backend.h"
 
@@ -20,6 +21,8 @@ class TGlxContexts {
   TGlxContexts& operator=(const TGlxContexts&) = delete;
 
   TRCHandle Create(GLXFBConfig config);  // 0 when GLX refuses
+  // The X error of the last Create or MakeCurrent that failed, or what GLX said instead.
+  const std::string& LastError() const { return FLastError; }
   // rc 0 makes no context current; a call that changes nothing is not passed on.
   bool MakeCurrent(GLXDrawable drawable, TRCHandle rc);
   bool Delete(TRCHandle rc);  // unbinds it first when it is current
@@ -35,6 +38,7 @@ class TGlxContexts {
   TRCHandle FLastHandle = 0;
   GLXDrawable FCurrentDrawable = None;
   TRCHandle FCurrent = 0;
+  std::string FLastError;
 };
 
 }  // namespace tk

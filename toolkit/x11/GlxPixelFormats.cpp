@@ -14,11 +14,24 @@ int Attribute(Display* display, GLXFBConfig config, int attribute) {
 }  // namespace
 
 TGlxPixelFormats::TGlxPixelFormats(Display* display, int screen) : FDisplay(display) {
+  // Asked first: without the extension no other GLX call is made.
+  int errorBase = 0, eventBase = 0;
+  if (!glXQueryExtension(display, &errorBase, &eventBase)) {
+    FMissing = "the X server has no GLX extension";
+    return;
+  }
   int major = 0, minor = 0;
-  if (!glXQueryVersion(display, &major, &minor) || major < 1 || (major == 1 && minor < 3)) return;
+  if (!glXQueryVersion(display, &major, &minor) || major < 1 || (major == 1 && minor < 3)) {
+    FMissing =
+        "the X server's GLX is version " + std::to_string(major) + "." + std::to_string(minor) + ", and 1.3 is needed";
+    return;
+  }
   int count = 0;
   FConfigs = glXGetFBConfigs(display, screen, &count);
-  if (!FConfigs) return;
+  if (!FConfigs || count <= 0) {
+    FMissing = "the screen has no GLX frame-buffer configurations";
+    return;
+  }
   FConfigCount = count;
   FTraits.resize(static_cast<std::size_t>(count));
   FRanked.assign(static_cast<std::size_t>(count), false);

@@ -6,6 +6,7 @@
 #include <GL/glx.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "toolkit/GLContext.h"
@@ -21,6 +22,8 @@ class TGlxPixelFormats {
   TGlxPixelFormats& operator=(const TGlxPixelFormats&) = delete;
 
   int Count() const { return static_cast<int>(FTraits.size()); }
+  // Why there are none, when there are none: "the X server has no GLX extension", ...
+  const std::string& Missing() const { return FMissing; }
   int Choose(const TPixelFormatDescriptor& request) const;  // 0 when none fits
   GLXFBConfig Config(int format) const;                     // null outside 1..Count()
   bool DrawsToWindow(int format) const;                     // false outside 1..Count()
@@ -42,6 +45,7 @@ class TGlxPixelFormats {
   int FConfigCount = 0;
   mutable std::vector<TFormatTraits> FTraits;
   mutable std::vector<bool> FRanked;  // ranking traits read
+  std::string FMissing;
 };
 
 }  // namespace tk

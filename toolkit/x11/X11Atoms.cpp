@@ -14,6 +14,10 @@ TXAtoms TXAtoms::Intern(Display* display) {
       const_cast<char*>("_NET_WM_WINDOW_TYPE_DIALOG"),
       const_cast<char*>("_NET_WM_STATE"),
       const_cast<char*>("_NET_WM_STATE_MODAL"),
+      const_cast<char*>("_NET_FRAME_EXTENTS"),
+      const_cast<char*>("_NET_REQUEST_FRAME_EXTENTS"),
+      const_cast<char*>("_NET_SUPPORTED"),
+      const_cast<char*>("_NET_SUPPORTING_WM_CHECK"),
   };
   Atom atoms[sizeof names / sizeof names[0]] = {};
   XInternAtoms(display, names, static_cast<int>(sizeof names / sizeof names[0]), False, atoms);
@@ -27,6 +31,10 @@ TXAtoms TXAtoms::Intern(Display* display) {
   a.NetWmWindowTypeDialog = atoms[6];
   a.NetWmState = atoms[7];
   a.NetWmStateModal = atoms[8];
+  a.NetFrameExtents = atoms[9];
+  a.NetRequestFrameExtents = atoms[10];
+  a.NetSupported = atoms[11];
+  a.NetSupportingWmCheck = atoms[12];
   return a;
 }
 

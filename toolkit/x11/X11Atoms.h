@@ -16,6 +16,10 @@ struct TXAtoms {
   Atom NetWmWindowTypeDialog = None;
   Atom NetWmState = None;
   Atom NetWmStateModal = None;
+  Atom NetFrameExtents = None;
+  Atom NetRequestFrameExtents = None;
+  Atom NetSupported = None;
+  Atom NetSupportingWmCheck = None;
 
   static TXAtoms Intern(Display* display);
 };

@@ -3,10 +3,9 @@
 
 #include <X11/Xutil.h>
 #include <X11/cursorfont.h>
-#include <poll.h>
 
 #include <algorithm>
-#include <cerrno>
+#include <chrono>
 #include <climits>
 #include <ctime>
 #include <string>
@@ -28,7 +27,9 @@ constexpr int kMaxWindowSide = 32767;
 constexpr long kPointerEvents = PointerMotionMask | ButtonPressMask | ButtonReleaseMask;
 // Keys reach the top-level window, whatever child the pointer is over: no child selects them.
 constexpr long kTopLevelEvents =
-    StructureNotifyMask | KeyPressMask | KeyReleaseMask | FocusChangeMask | LeaveWindowMask;
+    StructureNotifyMask | KeyPressMask | KeyReleaseMask | FocusChangeMask | LeaveWindowMask | PropertyChangeMask;
+// How long the first map waits for a window manager to tell its frame.
+constexpr std::chrono::milliseconds kFrameAnswerTime{500};
 
 // X refuses windows of zero size; an empty window stays unmapped at 1 x 1 instead.
 unsigned Side(int v) { return static_cast<unsigned>(std::clamp(v, 1, kMaxWindowSide)); }
@@ -53,6 +54,25 @@ std::optional<TMouseButton> ButtonFrom(unsigned button) {
   }
 }
 
+// Our pixels need a TrueColor or DirectColor visual. Where the screen's default is another (an
+// 8-bit PseudoColor screen), windows take the deepest TrueColor visual it has, if any.
+XVisualInfo WindowVisual(Display* display, int screen) {
+  XVisualInfo chosen{};
+  chosen.visual = DefaultVisual(display, screen);
+  chosen.depth = DefaultDepth(display, screen);
+  if (chosen.visual->c_class == TrueColor || chosen.visual->c_class == DirectColor) return chosen;
+  XVisualInfo wanted{};
+  wanted.screen = screen;
+  wanted.c_class = TrueColor;
+  int count = 0;
+  XVisualInfo* found = XGetVisualInfo(display, VisualScreenMask | VisualClassMask, &wanted, &count);
+  for (int i = 0; i < count; ++i) {
+    if (found[i].depth > (chosen.visual->c_class == TrueColor ? chosen.depth : 0)) chosen = found[i];
+  }
+  if (found) XFree(found);
+  return chosen;
+}
+
 TShiftState ButtonFlag(TMouseButton b) { return b == mbLeft ? ssLeft : b == mbRight ? ssRight : ssMiddle; }
 
 }  // namespace
@@ -61,7 +81,8 @@ std::unique_ptr<IBackend> CreatePlatformBackend(std::string_view programName) {
   return std::make_unique<TX11Backend>(std::string(programName));
 }
 
-TX11Backend::TX11Backend(std::string programName) : FProgramName(std::move(programName)) {
+TX11Backend::TX11Backend(std::string programName)
+    : FProgramName(std::move(programName)), FConnectionLoss(FProgramName) {
   Display* display = XOpenDisplay(nullptr);
   if (!display) throw Exception("cannot open display \"" + std::string(XDisplayName(nullptr)) + "\"");
   FDisplay.reset(display);
@@ -69,6 +90,11 @@ TX11Backend::TX11Backend(std::string programName) : FProgramName(std::move(progr
   FScreen = DefaultScreen(display);
   FRoot = RootWindow(display, FScreen);
   FAtoms = TXAtoms::Intern(display);
+  const XVisualInfo visual = WindowVisual(display, FScreen);
+  FVisual = visual.visual;
+  FDepth = visual.depth;
+  FColormap = FVisual == DefaultVisual(display, FScreen) ? DefaultColormap(display, FScreen)
+                                                         : XCreateColormap(display, FRoot, FVisual, AllocNone);
   FKeyboard = std::make_unique<TX11Keyboard>(display);
 }
 
@@ -84,6 +110,7 @@ TX11Backend::~TX11Backend() {
   if (FHandCursor) XFreeCursor(display, FHandCursor);
   if (FGrabCursor) XFreeCursor(display, FGrabCursor);
   FTip.reset();
+  if (FColormap != DefaultColormap(display, FScreen)) XFreeColormap(display, FColormap);
   FWriters.clear();
   FPixelFormats.reset();
   // Errors of the last requests still reach our handler, not Xlib's, which would exit.
@@ -108,9 +135,9 @@ Window TX11Backend::CreateXWindow(Window parent, const TX11Window& w, Visual* vi
   a.border_pixel = 0;
   a.colormap = colormap;
   a.event_mask = ExposureMask | kPointerEvents | (w.TopLevel() ? kTopLevelEvents : 0);
-  return XCreateWindow(FDisplay.get(), parent, w.Bounds.Left, w.Bounds.Top, Side(w.Bounds.Width()),
-                       Side(w.Bounds.Height()), 0, depth, InputOutput, visual,
-                       CWBackPixmap | CWBorderPixel | CWColormap | CWEventMask, &a);
+  const TRect placed = w.Placed();
+  return XCreateWindow(FDisplay.get(), parent, placed.Left, placed.Top, Side(placed.Width()), Side(placed.Height()), 0,
+                       depth, InputOutput, visual, CWBackPixmap | CWBorderPixel | CWColormap | CWEventMask, &a);
 }
 
 void TX11Backend::ApplyTopLevelProperties(const TX11Window& w) {
@@ -118,7 +145,7 @@ void TX11Backend::ApplyTopLevelProperties(const TX11Window& w) {
   SetWindowClass(display, w.Xid, FProgramName);
   SetDeleteProtocol(display, FAtoms, w.Xid);
   SetInputHint(display, w.Xid, true);
-  SetNormalHints(display, w.Xid, w.Bounds, w.MinSize, w.MaxSize);
+  SetNormalHints(display, w.Xid, w.Placed(), w.MinSize, w.MaxSize);
   SetWindowName(display, FAtoms, w.Xid, w.Title);
   if (!w.Icon.empty()) SetWindowIcon(display, FAtoms, w.Xid, w.Icon);
 }
@@ -146,9 +173,9 @@ TNativeWindow TX11Backend::CreateWindow(TNativeWindow parent, const TRect& bound
   w->Parent = parent;
   w->Bounds = bounds;
   w->KnownSize = {bounds.Width(), bounds.Height()};
-  w->VisualType = DefaultVisual(FDisplay.get(), FScreen);
-  w->Depth = DefaultDepth(FDisplay.get(), FScreen);
-  w->Xid = CreateXWindow(parentXid, *w, w->VisualType, w->Depth, DefaultColormap(FDisplay.get(), FScreen));
+  w->VisualType = FVisual;
+  w->Depth = FDepth;
+  w->Xid = CreateXWindow(parentXid, *w, w->VisualType, w->Depth, FColormap);
   if (!w->Xid) return 0;
   if (w->TopLevel()) ApplyTopLevelProperties(*w);
   const TNativeWindow id = ++FLastWindow;
@@ -189,7 +216,15 @@ void TX11Backend::UpdateMapping(TX11Window& w) {
   const bool want = w.Visible && !w.Bounds.IsEmpty();
   if (want == w.Mapped) return;
   if (want) {
-    if (w.TopLevel()) SetNormalHints(FDisplay.get(), w.Xid, w.Bounds, w.MinSize, w.MaxSize);
+    if (w.TopLevel() && !w.FrameAsked) {
+      // A manager that tells its frame before the first map lets the frame, not the client,
+      // be placed where the core means; one that does not is heard from once it has framed.
+      w.FrameAsked = true;
+      w.Frame = RequestFrameExtents(FDisplay.get(), FAtoms, w.Xid, kFrameAnswerTime);
+      const TRect placed = w.Placed();
+      XMoveWindow(FDisplay.get(), w.Xid, placed.Left, placed.Top);
+    }
+    if (w.TopLevel()) SetNormalHints(FDisplay.get(), w.Xid, w.Placed(), w.MinSize, w.MaxSize);
     XMapWindow(FDisplay.get(), w.Xid);
   } else if (w.TopLevel()) {
     XWithdrawWindow(FDisplay.get(), w.Xid, FScreen);
@@ -206,10 +241,11 @@ void TX11Backend::SetWindowBounds(TNativeWindow window, const TRect& bounds) {
   w->Bounds = bounds;
   if (w->TopLevel()) {
     w->KnownSize = {bounds.Width(), bounds.Height()};
-    SetNormalHints(FDisplay.get(), w->Xid, bounds, w->MinSize, w->MaxSize);
+    SetNormalHints(FDisplay.get(), w->Xid, w->Placed(), w->MinSize, w->MaxSize);
     w->ConfigureSerial = NextRequest(FDisplay.get());
   }
-  XMoveResizeWindow(FDisplay.get(), w->Xid, bounds.Left, bounds.Top, Side(bounds.Width()), Side(bounds.Height()));
+  const TRect placed = w->Placed();
+  XMoveResizeWindow(FDisplay.get(), w->Xid, placed.Left, placed.Top, Side(placed.Width()), Side(placed.Height()));
   UpdateMapping(*w);
 }
 
@@ -238,7 +274,7 @@ void TX11Backend::SetSizeLimits(TNativeWindow window, TSize minimum, TSize maxim
   if (!w || !w->TopLevel()) return;
   w->MinSize = minimum;
   w->MaxSize = maximum;
-  SetNormalHints(FDisplay.get(), w->Xid, w->Bounds, minimum, maximum);
+  SetNormalHints(FDisplay.get(), w->Xid, w->Placed(), minimum, maximum);
 }
 
 void TX11Backend::SetWindowIcons(TNativeWindow window, std::span<const TBitmap* const> icons) {
@@ -330,7 +366,6 @@ bool TX11Backend::WaitEvents(std::optional<std::int64_t> timeoutMs) {
   if (DrainQueue() || delivered) return true;
   const std::optional<std::int64_t> deadline =
       timeoutMs ? std::optional<std::int64_t>(NowMs() + std::max<std::int64_t>(0, *timeoutMs)) : std::nullopt;
-  pollfd p{ConnectionNumber(FDisplay.get()), POLLIN, 0};
   for (;;) {
     int wait = -1;
     if (deadline) {
@@ -338,7 +373,7 @@ bool TX11Backend::WaitEvents(std::optional<std::int64_t> timeoutMs) {
       if (remaining <= 0) return false;
       wait = static_cast<int>(std::min<std::int64_t>(remaining, INT_MAX));
     }
-    if (poll(&p, 1, wait) < 0 && errno != EINTR) return false;
+    PollConnection(FDisplay.get(), wait);
     // Events we do not report (a map, a reparent) do not end the wait.
     if (DrainQueue()) return true;
   }
@@ -386,6 +421,17 @@ bool TX11Backend::Dispatch(XEvent& event) {
       w->Bounds = TRect::FromBounds(w->Bounds.Left, w->Bounds.Top, size.Width, size.Height);
       InputResized(id, size.Width, size.Height);
       return true;
+    }
+    case PropertyNotify: {
+      // A manager that did not tell its frame before the map: the frame is placed once known.
+      TX11Window* w = Find(id);
+      if (!w || !w->TopLevel() || w->Frame || event.xproperty.atom != FAtoms.NetFrameExtents) return false;
+      w->Frame = ReadFrameExtents(FDisplay.get(), FAtoms, w->Xid);
+      if (w->Frame) {
+        const TRect placed = w->Placed();
+        XMoveWindow(FDisplay.get(), w->Xid, placed.Left, placed.Top);
+      }
+      return false;
     }
     case ClientMessage:
       if (event.xclient.message_type != FAtoms.WmProtocols ||
@@ -475,8 +521,16 @@ TX11Window* TX11Backend::WindowOfDC(TDCHandle dc) const {
   return it == FDCs.end() ? nullptr : Find(it->second);
 }
 
+bool TX11Backend::GLFailed(std::string why) {
+  FGLError = std::move(why);
+  return false;
+}
+
 TDCHandle TX11Backend::GetDC(TNativeWindow window) {
-  if (!Find(window)) return 0;
+  if (!Find(window)) {
+    GLFailed("the window has no X window");
+    return 0;
+  }
   FDCs[++FLastDC] = window;
   return FLastDC;
 }
@@ -489,15 +543,29 @@ bool TX11Backend::ReleaseDC(TNativeWindow window, TDCHandle dc) {
 }
 
 int TX11Backend::ChoosePixelFormat(TDCHandle dc, const TPixelFormatDescriptor& request) {
-  if (!WindowOfDC(dc)) return 0;
-  return PixelFormats().Choose(request);
+  if (!WindowOfDC(dc)) {
+    GLFailed("no device context");
+    return 0;
+  }
+  TGlxPixelFormats& formats = PixelFormats();
+  if (formats.Count() == 0) {
+    GLFailed(formats.Missing());
+    return 0;
+  }
+  const int format = formats.Choose(request);
+  if (format == 0) GLFailed("no GLX frame-buffer configuration of the screen fits the request");
+  return format;
 }
 
 bool TX11Backend::SetPixelFormat(TDCHandle dc, int format, const TPixelFormatDescriptor&) {
   TX11Window* w = WindowOfDC(dc);
-  if (!w || w->PixelFormat != 0 || !PixelFormats().DrawsToWindow(format)) return false;
+  if (format == 0) return false;  // ChoosePixelFormat has told why
+  if (!w) return GLFailed("no device context");
+  if (w->PixelFormat != 0) return GLFailed("the window has a pixel format already");
+  if (!PixelFormats().DrawsToWindow(format))
+    return GLFailed("pixel format " + std::to_string(format) + " draws to no window");
   auto visual = PixelFormats().Visual(format);
-  if (!visual) return false;
+  if (!visual) return GLFailed("pixel format " + std::to_string(format) + " has no X visual");
   const bool same = visual->visualid == XVisualIDFromVisual(w->VisualType) && visual->depth == w->Depth;
   if (!same && !Recreate(FDCs.at(dc), *w, *visual)) return false;
   w->PixelFormat = format;
@@ -515,10 +583,11 @@ bool TX11Backend::Recreate(TNativeWindow id, TX11Window& w, const XVisualInfo& v
     TXErrorTrap trap(display);
     colormap = XCreateColormap(display, FRoot, visual.visual, AllocNone);
     fresh = CreateXWindow(parentXid, w, visual.visual, visual.depth, colormap);
-    if (trap.Check() || !fresh) {
+    const auto& error = trap.Check();
+    if (error || !fresh) {
       if (fresh) XDestroyWindow(display, fresh);
       XFreeColormap(display, colormap);
-      return false;
+      return GLFailed(error ? error->Text : "no window with the pixel format's visual");
     }
   }
   // The children move over, bottom first, so their stacking order stays.
@@ -563,15 +632,21 @@ TGlxContexts& TX11Backend::Contexts() {
 
 TRCHandle TX11Backend::CreateContext(TDCHandle dc) {
   const TX11Window* w = WindowOfDC(dc);
-  if (!w || w->PixelFormat == 0) return 0;
-  return Contexts().Create(PixelFormats().Config(w->PixelFormat));
+  if (!w) {
+    GLFailed("no device context");
+    return 0;
+  }
+  if (w->PixelFormat == 0) return 0;  // SetPixelFormat or ChoosePixelFormat has told why
+  const TRCHandle rc = Contexts().Create(PixelFormats().Config(w->PixelFormat));
+  if (rc == 0) GLFailed(Contexts().LastError());
+  return rc;
 }
 
 bool TX11Backend::MakeCurrent(TDCHandle dc, TRCHandle rc) {
   if (rc == 0) return FContexts ? FContexts->MakeCurrent(None, 0) : true;
   const TX11Window* w = WindowOfDC(dc);
   if (!w || w->PixelFormat == 0) return false;
-  return Contexts().MakeCurrent(w->Xid, rc);
+  return Contexts().MakeCurrent(w->Xid, rc) || GLFailed(Contexts().LastError());
 }
 
 bool TX11Backend::DeleteContext(TRCHandle rc) { return FContexts && FContexts->Delete(rc); }

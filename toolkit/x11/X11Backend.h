@@ -22,6 +22,7 @@
 #include "toolkit/x11/GlxPixelFormats.h"
 #include "toolkit/x11/ServerClock.h"
 #include "toolkit/x11/X11Atoms.h"
+#include "toolkit/x11/X11ConnectionLoss.h"
 #include "toolkit/x11/X11Errors.h"
 #include "toolkit/x11/X11Keyboard.h"
 #include "toolkit/x11/X11PixelWriter.h"
@@ -68,6 +69,7 @@ class TX11Backend final : public IBackend {
   bool MakeCurrent(TDCHandle dc, TRCHandle rc) override;
   bool DeleteContext(TRCHandle rc) override;
   bool SwapBuffers(TDCHandle dc) override;
+  std::string LastGLError() override { return FGLError; }
 
   Display* XDisplay() const { return FDisplay.get(); }
   // The X window that stands for `window` now; None when there is none.
@@ -87,6 +89,7 @@ class TX11Backend final : public IBackend {
   void ResizeTopLevel(TX11Window& w, TSize size);
   void ForgetSubtree(TNativeWindow window);
   bool Recreate(TNativeWindow id, TX11Window& w, const XVisualInfo& visual);
+  bool GLFailed(std::string why);  // records why, for LastGLError; returns false
   TXPixelWriter& WriterFor(const TX11Window& w);
   TGlxPixelFormats& PixelFormats();
   TGlxContexts& Contexts();
@@ -98,6 +101,7 @@ class TX11Backend final : public IBackend {
   bool DrainQueue();
 
   std::string FProgramName;
+  TXConnectionLossHandler FConnectionLoss;  // before the display: it outlives the connection
   std::unique_ptr<Display, TDisplayCloser> FDisplay;
   std::unique_ptr<TXErrorHandler> FErrors;
   int FScreen = 0;
@@ -105,6 +109,9 @@ class TX11Backend final : public IBackend {
   TXAtoms FAtoms;
   Cursor FHandCursor = None;
   Cursor FGrabCursor = None;
+  Visual* FVisual = nullptr;  // of the windows until a pixel format gives one its own
+  int FDepth = 0;
+  Colormap FColormap = None;
   std::unique_ptr<TX11Keyboard> FKeyboard;
   std::unique_ptr<TX11TipWindow> FTip;  // made on first use
 
@@ -116,6 +123,7 @@ class TX11Backend final : public IBackend {
   TDCHandle FLastDC = 0;
   std::unique_ptr<TGlxPixelFormats> FPixelFormats;  // listed on first use
   std::unique_ptr<TGlxContexts> FContexts;
+  std::string FGLError;
   std::map<VisualID, std::unique_ptr<TXPixelWriter>> FWriters;
 
   TServerClock FClock;

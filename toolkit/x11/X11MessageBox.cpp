@@ -3,13 +3,12 @@
 
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
-#include <poll.h>
 
 #include <algorithm>
-#include <cerrno>
 
 #include "toolkit/x11/MessageIcon.h"
 #include "toolkit/x11/TextWrap.h"
+#include "toolkit/x11/X11ConnectionLoss.h"
 #include "toolkit/x11/X11Errors.h"
 #include "toolkit/x11/X11PixelWriter.h"
 #include "toolkit/x11/X11Properties.h"
@@ -118,7 +117,6 @@ TX11MessageBox::~TX11MessageBox() {
 void TX11MessageBox::Run(std::deque<XEvent>& deferred) {
   XMapRaised(FDisplay, FWindow);
   XFlush(FDisplay);
-  const int fd = ConnectionNumber(FDisplay);
   while (!FClosed) {
     while (!FClosed && XPending(FDisplay) > 0) {
       XEvent event;
@@ -126,8 +124,7 @@ void TX11MessageBox::Run(std::deque<XEvent>& deferred) {
       Route(event, deferred);
     }
     if (FClosed) break;
-    pollfd p{fd, POLLIN, 0};
-    if (poll(&p, 1, -1) < 0 && errno != EINTR) break;
+    PollConnection(FDisplay, -1);
   }
 }
 

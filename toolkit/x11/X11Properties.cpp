@@ -47,7 +47,8 @@ void SetDeleteProtocol(Display* display, const TXAtoms& atoms, Window window) {
 
 void SetNormalHints(Display* display, Window window, const TRect& bounds, TSize minimum, TSize maximum) {
   XSizeHints hints{};
-  hints.flags = USPosition | USSize | PMinSize;
+  hints.flags = USPosition | USSize | PMinSize | PWinGravity;
+  hints.win_gravity = StaticGravity;
   hints.x = bounds.Left;
   hints.y = bounds.Top;
   hints.width = bounds.Width();

@@ -19,7 +19,8 @@ void SetWindowName(Display* display, const TXAtoms& atoms, Window window, std::s
 void SetWindowClass(Display* display, Window window, std::string_view name);
 // WM_PROTOCOLS: the window manager asks before closing the window.
 void SetDeleteProtocol(Display* display, const TXAtoms& atoms, Window window);
-// WM_NORMAL_HINTS: the position and size we chose and the client-size limits (0: none).
+// WM_NORMAL_HINTS: the position and size we chose and the client-size limits (0: none), with
+// static gravity: a window manager keeps the client where it is put and frames it around that.
 void SetNormalHints(Display* display, Window window, const TRect& bounds, TSize minimum, TSize maximum);
 // _NET_WM_ICON from packed cardinals; an empty list removes the property.
 void SetWindowIcon(Display* display, const TXAtoms& atoms, Window window, const std::vector<unsigned long>& icon);

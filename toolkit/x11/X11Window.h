@@ -5,11 +5,13 @@
 
 #include <X11/Xlib.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "toolkit/Backend.h"
 #include "toolkit/Types.h"
+#include "toolkit/x11/FrameExtents.h"
 
 namespace tk {
 
@@ -30,8 +32,18 @@ struct TX11Window {
   // ConfigureNotify events older than our own last resize describe a size we have replaced.
   unsigned long ConfigureSerial = 0;
   TSize KnownSize;  // the client size the core last set or was told
+  // The window manager's frame around a top-level window, once known; the client then goes
+  // where that frame lies centred on the toolkit's outer rectangle.
+  std::optional<TFrameExtents> Frame;
+  bool FrameAsked = false;  // asked of the manager before the first map
 
   bool TopLevel() const { return Parent == 0; }
+  // Where the X window lies: the core's bounds, a framed top-level's moved to centre its frame.
+  TRect Placed() const {
+    if (!Frame) return Bounds;
+    const TPoint origin = FramedClientOrigin(Bounds, *Frame);
+    return TRect::FromBounds(origin.X, origin.Y, Bounds.Width(), Bounds.Height());
+  }
 };
 
 }  // namespace tk

@@ -7,6 +7,7 @@
 
 #include "support/png/PngFile.h"
 #include "tools/artgen/Canvas.h"
+#include "tools/artgen/DesktopIcon.h"
 #include "tools/artgen/Files.h"
 #include "tools/artgen/Gradient.h"
 #include "tools/artgen/Icon.h"
@@ -45,11 +46,13 @@ void GenerateArtwork(const ArtworkPaths& paths) {
   for (const auto& [name, image] : pictures) WriteFile(paths.Pictures / (name + ".bmp"), image.ToBmp());
 
   for (const int size : IconSizes) {
-    const tk::TBitmap icon = RenderIcon(size);
-    const std::string stem = "relief3d-" + std::to_string(size);
-    WriteFile(paths.Icons / (stem + ".bmp"), icon.ToBmp());
-    WritePng(icon, paths.Icons / (stem + ".png"));
+    WriteFile(paths.Icons / ("relief3d-" + std::to_string(size) + ".bmp"), RenderIcon(size).ToBmp());
   }
+  for (const int size : DesktopIconSizes) {
+    WriteFile(paths.Icons / ("relief3d-" + std::to_string(size) + ".png"), DesktopIconPng(size));
+  }
+  const std::string svg = DesktopIconSvg();
+  WriteFile(paths.Icons / "relief3d.svg", {reinterpret_cast<const std::uint8_t*>(svg.data()), svg.size()});
 
   if (!paths.Preview.empty()) {
     const PictureSource source = [&](std::string_view name) -> const tk::TBitmap& {

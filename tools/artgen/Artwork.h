@@ -7,7 +7,7 @@ namespace artgen {
 
 struct ArtworkPaths {
   std::filesystem::path Pictures;  // <ControlName>.bmp
-  std::filesystem::path Icons;     // relief3d-<size>.bmp and .png
+  std::filesystem::path Icons;     // relief3d-<size>.bmp (window), relief3d-<size>.png and .svg (desktop)
   std::filesystem::path Preview;   // the assembled toolbars, PNG; empty for none
 };
 

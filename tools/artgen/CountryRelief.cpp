@@ -129,9 +129,8 @@ void PaintWater(cairo_t* cr, const MapProjection& map, const PlateStyle& style) 
 
 }  // namespace
 
-void PaintCountryRelief(Canvas& canvas, const PlateBox& box, const PlateStyle& style) {
+void PaintCountryRelief(cairo_t* cr, const PlateBox& box, const PlateStyle& style) {
   const MapProjection map(box, style.Thickness);
-  cairo_t* cr = canvas.Context();
   cairo_save(cr);
   cairo_new_path(cr);
   PaintShadowAndWall(cr, map, style);

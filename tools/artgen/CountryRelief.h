@@ -20,7 +20,11 @@ struct PlateStyle {
   double Edge = 0.55;    // opacity of the fine dark line around the top
 };
 
-// Paints the plate as large as fits the box, centred in it.
-void PaintCountryRelief(Canvas& canvas, const PlateBox& box, const PlateStyle& style);
+// Paints the plate as large as fits the box, centred in it, with any cairo context: an opaque
+// canvas, a surface with alpha, an SVG document.
+void PaintCountryRelief(cairo_t* cr, const PlateBox& box, const PlateStyle& style);
+inline void PaintCountryRelief(Canvas& canvas, const PlateBox& box, const PlateStyle& style) {
+  PaintCountryRelief(canvas.Context(), box, style);
+}
 
 }  // namespace artgen

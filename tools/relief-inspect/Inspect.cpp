@@ -3,8 +3,10 @@
 
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "scene/CompileScene.h"
 #include "scene/Cp1251.h"
@@ -45,50 +47,67 @@ std::string Quoted(const std::string& name) {
   return out + "\"";
 }
 
-std::string CodesText(const std::vector<std::int32_t>& codes) {
-  if (codes.empty()) return "-";
+// Values kept by a FirstUse, and "..." when there were more.
+template <class T, class Format>
+std::string ValuesText(const FirstUse<T>& values, Format format) {
+  if (values.Values().empty()) return "-";
   std::string out;
-  for (const std::int32_t c : codes) out += (out.empty() ? "" : ", ") + std::to_string(c);
-  return out;
+  for (const T v : values.Values()) out += (out.empty() ? "" : ", ") + format(v);
+  return values.More() ? out + ", ..." : out;
 }
 
-std::string ColoursText(const std::vector<std::uint32_t>& colours) {
-  if (colours.empty()) return "-";
-  std::string out;
-  for (const std::uint32_t c : colours) {
+std::string CodesText(const FirstUse<std::int32_t>& codes) {
+  return ValuesText(codes, [](std::int32_t c) { return std::to_string(c); });
+}
+
+std::string ColoursText(const FirstUse<std::uint32_t>& colours) {
+  return ValuesText(colours, [](std::uint32_t c) {
     char buf[8];
     std::snprintf(buf, sizeof buf, "%06X", c & 0xFFFFFFu);
-    out += (out.empty() ? "" : ", ") + std::string(buf);
-  }
-  return out;
+    return std::string(buf);
+  });
 }
 
-void WriteReport(std::ostream& out, std::size_t bytes, const SceneStatistics& stats, const PtrArray<Layer>& layers,
-                 std::size_t end) {
+void WriteLayerFigures(std::ostream& out, const std::string& key, const LayerStatistics& s) {
+  const auto& k = s.PartsByKind;
+  out << key << " parts: points " << k[std::size_t(PartKind::Points)] << ", line strips "
+      << k[std::size_t(PartKind::LineStrips)] << ", triangles " << k[std::size_t(PartKind::Triangles)]
+      << ", triangle strips " << k[std::size_t(PartKind::TriangleStrips)] << ", stippled " << s.Stippled << '\n';
+  out << key << " colours: " << ColoursText(s.Colours) << '\n';
+  out << key << " attribute blocks: " << s.AttributeBlocks << " (pairs " << s.Pairs << ")\n";
+}
+
+void WriteReport(std::ostream& out, std::size_t bytes, const SceneStatistics& stats,
+                 const std::vector<std::unique_ptr<Layer>>& layers, std::size_t end) {
   const TerrainStatistics& t = stats.Terrain();
   out << "bytes: " << bytes << '\n';
   out << "terrain objects: " << t.Objects << '\n';
   out << "terrain triangles: " << t.Triangles << '\n';
   out << "terrain vertices: " << t.Vertices << '\n';
-  out << "object codes: " << CodesText(t.Codes.Values()) << '\n';
-  out << "terrain colours: " << t.Colours.Values().size() << '\n';
+  out << "object codes: " << CodesText(t.Codes) << '\n';
+  out << "terrain colours: " << t.Colours.Values().size() << (t.Colours.More() ? "+" : "") << '\n';
   out << "zero normals: " << t.ZeroNormals << '\n';
   WriteExtent(out, "terrain", t.Positions);
 
-  out << "layers: " << layers.Count() << '\n';
+  const std::int64_t unlisted = stats.UnlistedCount();
+  out << "layers: " << static_cast<std::int64_t>(layers.size()) + unlisted << '\n';
   Extent all;
-  for (std::size_t i = 0; i < layers.Count(); ++i) {
+  for (std::size_t i = 0; i < layers.size(); ++i) {
     const Layer& layer = *layers[i];
     const LayerStatistics& s = stats.Layers()[i];
     const std::string key = "layer " + std::to_string(i + 1);
     out << key << ": " << Quoted(layer.Name) << " flag " << s.Flag << " tag " << layer.Tag << " shapes " << s.Shapes
         << " parts " << s.Parts << " vertices " << s.Vertices << '\n';
-    const auto& k = s.PartsByKind;
-    out << key << " parts: points " << k[std::size_t(PartKind::Points)] << ", line strips "
-        << k[std::size_t(PartKind::LineStrips)] << ", triangles " << k[std::size_t(PartKind::Triangles)]
-        << ", triangle strips " << k[std::size_t(PartKind::TriangleStrips)] << ", stippled " << s.Stippled << '\n';
-    out << key << " colours: " << ColoursText(s.Colours.Values()) << '\n';
-    out << key << " attribute blocks: " << s.AttributeBlocks << " (pairs " << s.Pairs << ")\n";
+    WriteLayerFigures(out, key, s);
+    all.Add(s.Positions);
+  }
+  if (unlisted > 0) {
+    // Past the listed ones, the layers are added up.
+    const LayerStatistics& s = stats.Unlisted();
+    const std::string key = "layers " + std::to_string(layers.size() + 1) + " to " +
+                            std::to_string(static_cast<std::int64_t>(layers.size()) + unlisted);
+    out << key << ": shapes " << s.Shapes << " parts " << s.Parts << " vertices " << s.Vertices << '\n';
+    WriteLayerFigures(out, key, s);
     all.Add(s.Positions);
   }
   WriteExtent(out, "layer", all);
@@ -99,7 +118,7 @@ void WriteReport(std::ostream& out, std::size_t bytes, const SceneStatistics& st
 }  // namespace
 
 int Inspect(std::span<const std::uint8_t> blob, std::ostream& out, std::ostream& err) {
-  PtrArray<Layer> layers;
+  std::vector<std::unique_ptr<Layer>> layers;  // the listed ones; the statistics count the rest
   std::ostringstream report;
   try {
     MemoryStream stream(blob);
@@ -110,7 +129,9 @@ int Inspect(std::span<const std::uint8_t> blob, std::ostream& out, std::ostream&
     SceneStatistics stats(terrainList);
     glrec::SetSink(&stats);  // `counting` puts the previous sink back
     reader.Observer = &stats;
-    CompileScene(reader, terrainList, layers);
+    CompileScene(reader, terrainList, [&layers](std::unique_ptr<Layer> layer) {
+      if (layers.size() < SceneStatistics::kListedLayers) layers.push_back(std::move(layer));
+    });
     WriteReport(report, blob.size(), stats, layers, stream.Position());
   } catch (const std::exception& e) {
     err << "error: " << e.what() << '\n';

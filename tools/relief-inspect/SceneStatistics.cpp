@@ -19,9 +19,7 @@ std::uint32_t Channel(double component) { return static_cast<std::uint32_t>(std:
 
 }  // namespace
 
-LayerStatistics* SceneStatistics::Compiling() {
-  return FList == FTerrainList || FLayers.empty() ? nullptr : &FLayers.back();
-}
+LayerStatistics* SceneStatistics::Compiling() { return FList == FTerrainList ? nullptr : FCurrent; }
 
 void SceneStatistics::Call(const glrec::GLCall& call) {
   using glrec::GLFunction;
@@ -68,14 +66,22 @@ void SceneStatistics::TerrainVertex(const TerrainVertexRecord& r) {
   FTerrain.Positions.Add(r.X, r.Y, r.Z);
 }
 
-void SceneStatistics::LayerFlag(std::int32_t flag) { FLayers.emplace_back().Flag = flag; }
+void SceneStatistics::LayerFlag(std::int32_t flag) {
+  if (FLayers.size() < kListedLayers) {
+    FLayers.emplace_back().Flag = flag;
+    FCurrent = &FLayers.back();
+  } else {
+    ++FUnlistedCount;
+    FCurrent = &FUnlisted;
+  }
+}
 
 void SceneStatistics::Shape(std::int32_t) {
-  if (!FLayers.empty()) ++FLayers.back().Shapes;
+  if (FCurrent) ++FCurrent->Shapes;
 }
 
 void SceneStatistics::AttributeBlock(std::int32_t pairs) {
-  if (FLayers.empty()) return;
-  ++FLayers.back().AttributeBlocks;
-  if (pairs > 0) FLayers.back().Pairs += pairs;
+  if (!FCurrent) return;
+  ++FCurrent->AttributeBlocks;
+  if (pairs > 0) FCurrent->Pairs += pairs;
 }

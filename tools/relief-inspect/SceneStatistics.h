@@ -32,18 +32,27 @@ struct Extent {
   void Add(const Extent& other) { X.Add(other.X), Y.Add(other.Y), Z.Add(other.Z); }
 };
 
-// Distinct values in the order they were first seen.
+// Distinct values in the order they were first seen, the first kKept of them; beyond those it
+// only notes that there were more, so that a blob of endless distinct values costs no more.
 template <class T>
 class FirstUse {
  public:
+  static constexpr std::size_t kKept = 65536;
+
   void Add(T v) {
+    if (FOrder.size() == kKept) {
+      if (!FSeen.count(v)) FMore = true;
+      return;
+    }
     if (FSeen.insert(v).second) FOrder.push_back(v);
   }
   const std::vector<T>& Values() const { return FOrder; }
+  bool More() const { return FMore; }  // distinct values beyond Values()
 
  private:
   std::unordered_set<T> FSeen;
   std::vector<T> FOrder;
+  bool FMore = false;
 };
 
 struct TerrainStatistics {
@@ -66,6 +75,10 @@ struct LayerStatistics {
 
 class SceneStatistics : public glrec::ISink, public IImportObserver {
  public:
+  // Layers past this many are added up into one record, so that the figures stay bounded
+  // however many layers a blob holds (every 16 zero bytes are one, empty).
+  static constexpr std::size_t kListedLayers = 100;
+
   // `terrainList` tells the terrain's list from the layers'.
   explicit SceneStatistics(GLuint terrainList) : FTerrainList(terrainList) {}
 
@@ -77,7 +90,9 @@ class SceneStatistics : public glrec::ISink, public IImportObserver {
   void AttributeBlock(std::int32_t pairs) override;
 
   const TerrainStatistics& Terrain() const { return FTerrain; }
-  const std::vector<LayerStatistics>& Layers() const { return FLayers; }
+  const std::vector<LayerStatistics>& Layers() const { return FLayers; }  // the first kListedLayers
+  const LayerStatistics& Unlisted() const { return FUnlisted; }           // every later one, added up
+  std::int64_t UnlistedCount() const { return FUnlistedCount; }
 
  private:
   // The layer whose list is being compiled, or null inside the terrain's.
@@ -88,4 +103,7 @@ class SceneStatistics : public glrec::ISink, public IImportObserver {
   bool FStipple = false;
   TerrainStatistics FTerrain;
   std::vector<LayerStatistics> FLayers;
+  LayerStatistics* FCurrent = nullptr;  // the record of the layer being read
+  LayerStatistics FUnlisted;
+  std::int64_t FUnlistedCount = 0;
 };
