@@ -13,6 +13,8 @@
 #include "app/NavigationKeys.h"
 #include "app/PixelFormatRequest.h"
 #include "app/PointerNavigation.h"
+#include "app/TownPicker.h"
+#include "app/TownRecords.h"
 #include "app/View3DButtonActionProcessor.h"
 #include "controls/ButtonManager.h"
 #include "scene/CompileScene.h"
@@ -124,6 +126,8 @@ TForm3DView::TForm3DView(TComponent* AOwner) : TForm(AOwner) {
     FGLPanel->SetParent(PanelDisplay);
     FGLPanel->SetAlign(alClient);
     FGLPanel->SetFullRepaint(true);
+    FTownPicker = std::make_unique<TownPicker>();
+    FGLPanel->OnHint = THintEvent(FTownPicker.get(), &TownPicker::PanelHint);
 
     InitGL();
     LoadScene();
@@ -148,6 +152,8 @@ TForm3DView::~TForm3DView() { ReleaseResources(); }
 void TForm3DView::ReleaseResources() {
   FKeyNavigation.reset();
   FPointerNavigation.reset();
+  if (FGLPanel) FGLPanel->OnHint = nullptr;
+  FTownPicker.reset();
   // The manager deletes the action processor it was given.
   FButtonManager.reset();
   FActionProcessor = nullptr;
@@ -198,6 +204,7 @@ void TForm3DView::DeleteLayers() {
 
 void TForm3DView::LoadScene() {
   DeleteLayers();
+  if (FTownPicker) FTownPicker->SetTowns({});
 
   const auto blob = FindResource("ID_DATA", "RCDATA");
   if (!blob) return;
@@ -217,6 +224,8 @@ void TForm3DView::LoadScene() {
     glEndList();
     return;
   }
+  // The towns' names, which the loader skips, from the same bytes; no GL call.
+  if (FTownPicker) FTownPicker->SetTowns(ReadTowns(*blob));
 
   DrawScene();
 }
@@ -247,6 +256,9 @@ void TForm3DView::DrawScene() {
   glPopMatrix();
   glFlush();
   SwapBuffers(FDC);
+
+  // Where this frame drew the towns, for the names under the pointer: worked out, not read back.
+  if (FTownPicker && FViewportHeight > 0) FTownPicker->Project(MatricesOf(View(), FViewportWidth, FViewportHeight));
 }
 
 void TForm3DView::FormPaint(TObject*) { DrawScene(); }
@@ -256,6 +268,8 @@ void TForm3DView::FormResize(TObject*) {
   if (!FGLPanel) return;
   const int w = FGLPanel->ClientWidth();
   const int h = FGLPanel->ClientHeight();
+  FViewportWidth = w;
+  FViewportHeight = h;
   glViewport(0, 0, w, h);
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();

@@ -17,6 +17,7 @@
 class ButtonManager;
 class KeyNavigation;
 class PointerNavigation;
+class TownPicker;
 class View3DButtonActionProcessor;
 class TForm3DView;
 
@@ -120,6 +121,7 @@ class TForm3DView : public tk::TForm {
   const ButtonManager* Buttons() const { return FButtonManager.get(); }
   const PointerNavigation* Hand() const { return FPointerNavigation.get(); }
   const KeyNavigation* Keys() const { return FKeyNavigation.get(); }
+  const TownPicker* Towns() const { return FTownPicker.get(); }
   tk::TDCHandle DC() const { return FDC; }
   tk::TRCHandle RC() const { return FRC; }
   // Whether a rendering context is current, so that frames reach the display.
@@ -137,6 +139,10 @@ class TForm3DView : public tk::TForm {
   // The mouse on the map and the keyboard, beside the toolbar and through the same operations.
   std::unique_ptr<PointerNavigation> FPointerNavigation;
   std::unique_ptr<KeyNavigation> FKeyNavigation;  // uses the action processor
+  // The towns' names under the pointer: read beside the loader, placed after every frame with
+  // the matrices worked out from the view and the viewport's size that FormResize last set.
+  std::unique_ptr<TownPicker> FTownPicker;
+  int FViewportWidth = 0, FViewportHeight = 0;  // 0 until the first FormResize
   std::int32_t FPixelFormat = 0;
   std::uint32_t FTerrainList = 0;
   bool FRendering = false;  // InitGL made FRC current

@@ -24,6 +24,13 @@ TControl::~TControl() {
   SetParentLink(nullptr);
 }
 
+std::string TControl::HintAt(TPoint point) const {
+  std::string hint = FHint;
+  // The handler is told which control asks; it changes nothing of it.
+  if (OnHint) OnHint(const_cast<TControl*>(this), point, hint);
+  return hint;
+}
+
 void TControl::SetParent(TWinControl* parent) {
   if (parent == FParent) return;
   for (TWinControl* p = parent; p; p = p->Parent()) {

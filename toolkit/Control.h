@@ -68,6 +68,8 @@ class TControl : public TComponent, public IInputTarget {
   // control shows its parent's). See toolkit/Tip.h.
   const std::string& Hint() const { return FHint; }
   void SetHint(std::string utf8) { FHint = std::move(utf8); }
+  // The hint at a point of the control: Hint, or what OnHint makes of it there.
+  std::string HintAt(TPoint point) const;
 
   // Marks the control's area for painting; the paint happens when the event loop is idle.
   virtual void Invalidate();
@@ -81,6 +83,10 @@ class TControl : public TComponent, public IInputTarget {
   TNotifyEvent OnClick;
   // A control without a handler passes the wheel on to its parent.
   TMouseWheelEvent OnMouseWheel;
+  // Asked for the hint at the pointer's place whenever the pointer moves over the control and
+  // again when the pause has passed: for a control whose parts tell different things (a map
+  // naming what lies under the pointer). It must not change anything.
+  THintEvent OnHint;
 
  protected:
   // Called by the core's mouse routing (IInputTarget); each raises its event. Coordinates are

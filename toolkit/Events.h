@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstring>
+#include <string>
 #include <type_traits>
 
 #include "toolkit/Keys.h"
@@ -56,5 +57,8 @@ using TMouseMoveEvent = TEvent<TObject*, TShiftState, int, int>;            // S
 // Sender, Shift, WheelDelta (notches: positive away from the user), X, Y
 using TMouseWheelEvent = TEvent<TObject*, TShiftState, int, int, int>;
 using TKeyEvent = TEvent<TObject*, TKey, TShiftState>;  // Sender, Key, Shift
+// Sender, Point (in the control), Hint (comes in as the control's Hint; what it holds after the
+// call shows there, empty for the parent's)
+using THintEvent = TEvent<TObject*, TPoint, std::string&>;
 
 }  // namespace tk

@@ -107,6 +107,21 @@ void glLoadIdentity(void) { Emit(GLFunction::LoadIdentity); }
 void gluPerspective(GLdouble fovy, GLdouble aspect, GLdouble zNear, GLdouble zFar) {
   Emit(GLFunction::Perspective, fovy, aspect, zNear, zFar);
 }
+// Arithmetic alone in GLU, with no GL state: worked out here as GLU does it and not recorded, so
+// that what the product projects on the CPU comes out the same under the stub.
+GLint gluProject(GLdouble objX, GLdouble objY, GLdouble objZ, const GLdouble* model, const GLdouble* proj,
+                 const GLint* view, GLdouble* winX, GLdouble* winY, GLdouble* winZ) {
+  const GLdouble in[4] = {objX, objY, objZ, 1.0};
+  GLdouble eye[4], clip[4];
+  for (int r = 0; r < 4; ++r) eye[r] = model[r] * in[0] + model[4 + r] * in[1] + model[8 + r] * in[2] + model[12 + r];
+  for (int r = 0; r < 4; ++r)
+    clip[r] = proj[r] * eye[0] + proj[4 + r] * eye[1] + proj[8 + r] * eye[2] + proj[12 + r] * eye[3];
+  if (clip[3] == 0.0) return GL_FALSE;
+  *winX = view[0] + (1 + clip[0] / clip[3]) * view[2] / 2;
+  *winY = view[1] + (1 + clip[1] / clip[3]) * view[3] / 2;
+  *winZ = (1 + clip[2] / clip[3]) / 2;
+  return GL_TRUE;
+}
 void glDrawBuffer(GLenum mode) { Emit(GLFunction::DrawBuffer, mode); }
 void glShadeModel(GLenum mode) { Emit(GLFunction::ShadeModel, mode); }
 void glLineStipple(GLint factor, GLushort pattern) { Emit(GLFunction::LineStipple, factor, pattern); }

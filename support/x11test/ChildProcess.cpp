@@ -3,7 +3,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -49,22 +49,46 @@ ChildProcess::ChildProcess(const std::string& path, const std::vector<std::strin
     close(pipeEnds[1]);
     throw std::runtime_error("cannot start " + path + ": no pipe");
   }
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-  if (collectErrors) posix_spawn_file_actions_adddup2(&actions, errorEnds[1], STDERR_FILENO);
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(path.c_str()));
   for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
-  const int status = posix_spawn(&FPid, path.c_str(), &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
+  // The child tells a failed exec through this pipe; a successful exec closes it.
+  int execEnds[2];
+  if (pipe2(execEnds, O_CLOEXEC) != 0) throw std::runtime_error("cannot start " + path + ": no pipe");
+  const pid_t parent = getpid();
+  FPid = fork();
+  if (FPid == 0) {
+    // Only async-signal-safe calls from here to the exec. The child goes with the test: a test
+    // that crashes leaves no viewer behind holding the output ctest waits on.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent) _exit(127);
+    dup2(pipeEnds[1], STDOUT_FILENO);
+    if (collectErrors) dup2(errorEnds[1], STDERR_FILENO);
+    execve(path.c_str(), argv.data(), environ);
+    const int error = errno;
+    [[maybe_unused]] const ssize_t written = write(execEnds[1], &error, sizeof error);
+    _exit(127);
+  }
+  const int forkError = FPid < 0 ? errno : 0;
+  close(execEnds[1]);
   close(pipeEnds[1]);
   if (collectErrors) close(errorEnds[1]);
-  if (status != 0) {
+  int execError = forkError;
+  if (FPid > 0) {
+    ssize_t n;
+    do {
+      n = read(execEnds[0], &execError, sizeof execError);
+    } while (n < 0 && errno == EINTR);
+    if (n != static_cast<ssize_t>(sizeof execError)) execError = 0;
+    if (execError != 0) waitpid(FPid, nullptr, 0);
+  }
+  close(execEnds[0]);
+  if (execError != 0) {
+    FPid = -1;
     close(pipeEnds[0]);
     if (collectErrors) close(errorEnds[0]);
-    throw std::runtime_error("cannot start " + path + ": " + std::strerror(status));
+    throw std::runtime_error("cannot start " + path + ": " + std::strerror(execError));
   }
   FOutput = pipeEnds[0];
   FErrorOutput = errorEnds[0];

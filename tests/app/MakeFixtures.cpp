@@ -6,6 +6,9 @@
 //                    left a stippled overlay, lower right bare terrain.
 //   two-layers.blob  two small layers, for loading and drawing order.
 //   cut.blob         two-layers.blob cut inside its second layer.
+//   towns.blob       a flat 6 x 6 terrain at z 0 with a water layer and, after it, a towns layer
+//                    of four points: София at the origin, Перник 0.3 west of it, Видин at (1, 1),
+//                    and Кошарица, whose population is no number, at (-2, -2).
 // Usage: make-fixtures OUTPUT_DIR
 #include <cstdio>
 #include <cstdlib>
@@ -69,6 +72,26 @@ Scene TwoLayers() {
   return s;
 }
 
+Scene Towns() {
+  Scene s;
+  s.Terrain = {TerrainSquare(-3, -3, 3, 3)};
+  LayerRecord water{"water", 1, 16711680, {}};
+  water.Shapes.push_back(Filled(Rgb(0, 64, 180), OverlaySquare(2, -3, 3, -2, 0)));
+  LayerRecord towns{std::string(kTownsLayerName), 1, 0, {}};
+  auto town = [](const char* name, const char* population, float x, float y) {
+    const AttributeBlock block{"NAM", {{"NAM", name}, {"POP", population}}};
+    return ShapeOf(StyleOf(kStylePresent | kStyleAttributes, Rgb(150, 30, 20), block), {PartOf({}, {{x, y, 0}})});
+  };
+  towns.Shapes = {
+      town("\xD1\xEE\xF4\xE8\xFF", "1152556", 0, 0),                                 // София
+      town("\xCF\xE5\xF0\xED\xE8\xEA", "82467", -0.3f, 0),                           // Перник
+      town("\xC2\xE8\xE4\xE8\xED", "54409", 1, 1),                                   // Видин
+      town("\xCA\xEE\xF8\xE0\xF0\xE8\xF6\xE0", "\xEE\xEA\xEE\xEB\xEE 800", -2, -2),  // Кошарица, "около 800"
+  };
+  s.Layers = {std::move(water), std::move(towns)};
+  return s;
+}
+
 void Save(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
@@ -87,6 +110,7 @@ int main(int argc, char** argv) {
   }
   const std::string dir = argv[1];
   Save(dir + "/quadrants.blob", WriteScene(Quadrants()));
+  Save(dir + "/towns.blob", WriteScene(Towns()));
   const std::vector<std::uint8_t> two = WriteScene(TwoLayers());
   Save(dir + "/two-layers.blob", two);
   // Cut a few bytes into the second layer's first part: its vertex data is missing.

@@ -4,6 +4,7 @@
 
 #include "tools/scenebuild/ReliefGrid.h"
 #include "tools/scenebuild/Segments.h"
+#include "tools/scenebuild/TownList.h"
 
 namespace scenebuild {
 namespace {
@@ -91,6 +92,54 @@ INSTANTIATE_TEST_SUITE_P(
         BadText{"ShortFirstRow", Grid(3, "22.0 43.0 5\n"), "etopo5.xyz: rows of unequal length"},
         BadText{"HeightNotANumber", Grid(2, "23.0 43.5 high\n"), "etopo5.xyz:3: expected \"lon lat height\""},
         BadText{"ImpossibleHeight", Grid(2, "23.0 43.5 99999\n"), "etopo5.xyz:3: expected \"lon lat height\""}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(Towns, ReadTheBulgarianNameAsWindows1251AndSkipComments) {
+  const std::vector<Town> towns = ParseTowns(
+      "# geonameid\tlatitude\tlongitude\tpopulation\tname in Bulgarian\tname\n"
+      "727011\t42.69751\t23.32415\t1152556\tСофия\tSofia\r\n"
+      "\n"
+      "725993\t43.08124\t25.62904\t66217\tВелико Търново\tVeliko Tarnovo\n",
+      "towns.txt");
+  ASSERT_EQ(towns.size(), 2u);
+  EXPECT_EQ(towns[0].GeonameId, 727011);
+  EXPECT_EQ(towns[0].Place, (LonLat{23.32415, 42.69751}));
+  EXPECT_EQ(towns[0].Population, 1152556);
+  EXPECT_EQ(towns[0].Name, "\xD1\xEE\xF4\xE8\xFF");
+  EXPECT_EQ(towns[1].Name, "\xC2\xE5\xEB\xE8\xEA\xEE \xD2\xFA\xF0\xED\xEE\xE2\xEE");
+}
+
+class BadTowns : public ::testing::TestWithParam<BadText> {};
+
+TEST_P(BadTowns, AreRefusedNamingTheLine) {
+  try {
+    ParseTowns(GetParam().Text, "towns.txt");
+    FAIL() << "accepted";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), GetParam().Message);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadTowns,
+    ::testing::Values(
+        BadText{"SpacesForTabs", "# a\n727011 42.7 23.3 1152556 София Sofia\n",
+                "towns.txt:2: expected geonameid, latitude, longitude, population, name and Latin name, tab-separated"},
+        BadText{"NoLatinName", "727011\t42.7\t23.3\t1152556\tСофия\n",
+                "towns.txt:1: expected geonameid, latitude, longitude, population, name and Latin name, tab-separated"},
+        BadText{"IdNotANumber", "x1\t42.7\t23.3\t1\tСофия\tSofia\n", "towns.txt:1: geonameid is not a number above 0"},
+        BadText{"LatitudeNotANumber", "1\t42,7\t23.3\t1\tСофия\tSofia\n",
+                "towns.txt:1: expected latitude and longitude in degrees"},
+        BadText{"OffTheGlobe", "1\t92.7\t23.3\t1\tСофия\tSofia\n", "towns.txt:1: coordinate out of range"},
+        BadText{"NoPopulation", "1\t42.7\t23.3\t0\tСофия\tSofia\n",
+                "towns.txt:1: population is not a whole number above 0"},
+        BadText{"FractionalPopulation", "1\t42.7\t23.3\t12.5\tСофия\tSofia\n",
+                "towns.txt:1: population is not a whole number above 0"},
+        BadText{"NoName", "1\t42.7\t23.3\t10\t\tSofia\n", "towns.txt:1: no name"},
+        BadText{"NotInWindows1251", "1\t42.7\t23.3\t10\tΑθήνα\tAthens\n",
+                "towns.txt:1: name \"Αθήνα\" is not UTF-8 that windows-1251 can write"},
+        BadText{"NotUtf8", "1\t42.7\t23.3\t10\t\xD1\xEE\xF4\xE8\xFF\tSofia\n",
+                "towns.txt:1: name \"\xD1\xEE\xF4\xE8\xFF\" is not UTF-8 that windows-1251 can write"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

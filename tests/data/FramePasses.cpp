@@ -29,6 +29,30 @@ void DrawLayersAlone(const TForm3DView& view) {
   });
 }
 
+void DrawLayerAlone(const TForm3DView& view, std::size_t layer) {
+  DrawInViewTransform(view, [&] {
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_LIGHTING);
+    glCallList(view.Layers()[layer]->ListId);
+  });
+}
+
+void DrawFrameWith(const TForm3DView& view, std::initializer_list<std::size_t> layers) {
+  DrawInViewTransform(view, [&] {
+    glPolygonMode(GL_FRONT, GL_FILL);
+    glPolygonMode(GL_BACK, GL_FILL);
+    glEnable(GL_POINT_SMOOTH);
+    glLineWidth(1.0f);
+    glPointSize(3.0f);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_LIGHTING);
+    for (std::size_t k : layers) glCallList(view.Layers()[k]->ListId);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_LIGHTING);
+    glCallList(view.TerrainList());
+  });
+}
+
 void DrawTerrainAlone(const TForm3DView& view) {
   DrawInViewTransform(view, [&] {
     glDepthFunc(GL_LESS);

@@ -72,9 +72,9 @@ TEST(IdData, TerrainHasTheCarriedScale) {
   EXPECT_LT(box.Hi[2], 0.75f);
 }
 
-TEST(IdData, HasOneWaterLayerLikeTheCarriedOne) {
+TEST(IdData, HasTheWaterLayerLikeTheCarriedOneFirstAndTheTownsAfterIt) {
   const DrawnScene& scene = BuiltScene();
-  ASSERT_EQ(scene.Layers.size(), 1u);
+  ASSERT_EQ(scene.Layers.size(), 2u) << "water, then towns (tests/data/TownsLayerTest.cpp)";
   const DrawnLayer& layer = scene.Layers[0];
   EXPECT_EQ(layer.Name, "\xC2\xEE\xE4\xED\xE8\x20\xE1\xE0\xF1\xE5\xE9\xED\xE8");  // "Водни басейни", windows-1251
   EXPECT_EQ(layer.Flag, 1);

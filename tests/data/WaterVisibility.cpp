@@ -59,7 +59,7 @@ WaterVisibility MeasureWaterVisibility(RealWindow& window, const WaterGeometry& 
   out.Full = window.Read();
   const int w = out.Full.Width(), h = out.Full.Height();
   const DepthImage fullDepth = ReadDepth(w, h);
-  DrawLayersAlone(view);
+  DrawLayerAlone(view, kWaterLayer);
   const tk::TBitmap alone = window.Read();
   const DepthImage waterDepth = ReadDepth(w, h);
   DrawTerrainAlone(view);
@@ -74,7 +74,8 @@ WaterVisibility MeasureWaterVisibility(RealWindow& window, const WaterGeometry& 
       if (alone.Pixels()[i] == 0) continue;
       WaterCount& count = lakes.Pixels()[i] != 0 ? out.Lakes : out.Rivers;
       ++count.Covered;
-      if (out.Full.Pixels()[i] == kWaterPixel) continue;
+      // A town's point over the water hides it as it should.
+      if (out.Full.Pixels()[i] == kWaterPixel || out.Full.Pixels()[i] == kTownPixel) continue;
       ++count.Hidden;
       const double nearer = waterDepth.At(x, y) - fullDepth.At(x, y);
       const double slope = std::hypot(AxisSlope(terrainDepth, x, y, 1, 0), AxisSlope(terrainDepth, x, y, 0, 1));

@@ -119,24 +119,35 @@ TEST_F(ViewerHandTest, OneWheelNotchGivesThePictureOfOneActionOfThePlusButton) {
   const tk::TRect before = harness::MapBounds(FStart, Drawing()), after = harness::MapBounds(wheeled, Drawing());
   EXPECT_GT(after.Width(), before.Width()) << "up, away from the user, brings the map nearer";
 
-  // One action of the held plus button: a hold that happens to act twice is tried again.
-  bool once = false;
-  tk::TBitmap plus;
-  for (int attempt = 0; attempt < 5 && !once; ++attempt) {
+  // The held plus button acts once per tick; a loaded machine may let a short hold act twice, so
+  // the hold's actions are counted by its frames and matched with as many notches.
+  ASSERT_NO_FATAL_FAILURE(ResetToStart());
+  ASSERT_NO_FATAL_FAILURE(HoverButton("Image3CenterTop"));
+  WaitForQuiet();
+  FFrames->Reset();
+  x11test::PressButton(FDisplay);
+  x11test::WaitUntil([&] { return FFrames->Count() >= 1; }, 5s);
+  x11test::ReleaseButton(FDisplay);
+  ASSERT_NO_FATAL_FAILURE(Sync());
+  WaitForQuiet();
+  const int actions = FFrames->Count();
+  const tk::TBitmap plus = FViewer->Capture();
+  ASSERT_GE(actions, 1) << "the held plus button never acted";
+
+  tk::TBitmap notched = wheeled;
+  if (actions > 1) {
     ASSERT_NO_FATAL_FAILURE(ResetToStart());
-    ASSERT_NO_FATAL_FAILURE(HoverButton("Image3CenterTop"));
-    WaitForQuiet();
-    FFrames->Reset();
-    x11test::PressButton(FDisplay);
-    x11test::WaitUntil([&] { return FFrames->Count() >= 1; }, 5s);
-    x11test::ReleaseButton(FDisplay);
+    FViewer->MovePointer(MapPoint(10, 10));
+    for (int notch = 0; notch < actions; ++notch) {
+      x11test::PressButton(FDisplay, 4);
+      x11test::ReleaseButton(FDisplay, 4);
+    }
+    ASSERT_TRUE(WaitForChange(FStart)) << "the wheel changed nothing";
     ASSERT_NO_FATAL_FAILURE(Sync());
     WaitForQuiet();
-    once = FFrames->Count() == 1;
-    plus = FViewer->Capture();
+    notched = FViewer->Capture();
   }
-  ASSERT_TRUE(once) << "no hold of the plus button acted exactly once";
-  EXPECT_TRUE(DrawingMatches(plus, wheeled, "wheel-against-plus"));
+  EXPECT_TRUE(DrawingMatches(plus, notched, "wheel-against-plus")) << actions << " action(s) of the held button";
 }
 
 TEST_F(ViewerHandTest, KeysMoveTheMapAndHomeBringsBackTheStartPicture) {

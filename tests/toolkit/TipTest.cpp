@@ -170,6 +170,58 @@ TEST_F(TipTest, TheApplicationsPauseDecidesAndZeroShowsNoHints) {
   EXPECT_EQ(Tip(), "");
 }
 
+// A strip whose OnHint tells "west" (or what `West` holds) on its first 20 pixels, leaves its
+// own hint "f" on the next 20 and clears it beyond, so that its parent's (none) shows there.
+struct Strip {
+  std::string West = "west";
+  int Asked = 0;
+  void Hint(tk::TObject*, tk::TPoint at, std::string& hint) {
+    ++Asked;
+    if (at.X < 20) hint = West;
+    if (at.X >= 40) hint.clear();
+  }
+};
+
+TEST_F(TipTest, AControlsOnHintTellsAHintForEachPointOfIt) {
+  Strip strip;
+  tk::TImage& F = AddPicture(Form, "F", tk::TRect::FromBounds(220, 10, 60, 20), 0x808080);
+  F.SetHint("f");
+  F.OnHint = tk::THintEvent(&strip, &Strip::Hint);
+  struct Case {
+    int X;
+    std::string Right, AfterPause;  // after a move there from F's first pixel, with "west" shown
+  };
+  const Case cases[] = {{10, "west", "west"}, {25, "", "f"}, {45, "", ""}};
+  for (const Case& c : cases) {
+    MoveTo(Form, 290, 90);
+    MoveTo(F, 0, 5);
+    Wait(600);
+    ASSERT_EQ(Tip(), "west") << c.X;
+    Screen.ClearLog();
+    MoveTo(F, c.X, 5);
+    EXPECT_EQ(Tip(), c.Right) << c.X;
+    Wait(600);
+    EXPECT_EQ(Tip(), c.AfterPause) << c.X;
+    if (!c.Right.empty()) {
+      EXPECT_EQ(Screen.Log(), std::vector<std::string>{}) << c.X << ": shown once";
+    }
+  }
+  EXPECT_EQ(F.HintAt({25, 5}), "f");
+
+  // What a point tells changes while the pointer rests (the map under it moved): the pause's end
+  // asks again and shows nothing stale; the next move finds the new hint.
+  MoveTo(Form, 290, 90);
+  MoveTo(F, 5, 5);
+  Wait(300);
+  strip.West = "moved";
+  Wait(300);
+  EXPECT_EQ(Tip(), "");
+  MoveTo(F, 6, 5);
+  Wait(600);
+  EXPECT_EQ(Tip(), "moved");
+  EXPECT_GT(strip.Asked, 0);
+}
+
 TEST_F(TipTest, AProgramShowsATipAtAPointOfTheScreenOrOfAControl) {
   tk::ShowTip("Пловдив", {300, 200});
   EXPECT_TRUE(tk::TipShowing());

@@ -12,12 +12,15 @@ namespace {
 
 constexpr TShiftState kMouseButtons = ssLeft | ssRight | ssMiddle;
 
-// The hint that shows for the control: its own, else the nearest parent's.
-const std::string* HintOf(const TControl* control) {
+// The hint that shows at `formPoint` (in the client area of the form that holds the control)
+// for the control: its own there, else the nearest parent's; empty for none.
+std::string HintOf(const TControl* control, TPoint formPoint) {
   for (const TControl* c = control; c; c = c->Parent()) {
-    if (!c->Hint().empty()) return &c->Hint();
+    const TPoint origin = c->FormOrigin();
+    std::string hint = c->HintAt({formPoint.X - origin.X, formPoint.Y - origin.Y});
+    if (!hint.empty()) return hint;
   }
-  return nullptr;
+  return {};
 }
 
 }  // namespace
@@ -27,11 +30,10 @@ TTipTracker::TTipTracker(TApplication& application) : FApplication(application) 
 TTipTracker::~TTipTracker() = default;
 
 void TTipTracker::PointerAt(TControl* under, TWinControl* form, TPoint point, TShiftState shift) {
-  const std::string* hint = HintOf(under);
-  const std::string_view text = hint ? std::string_view(*hint) : std::string_view();
+  std::string text = HintOf(under, point);
   if (text != FHint) {
     if (FHintShown) Hide();
-    FHint = text;
+    FHint = std::move(text);
     FSuppressed = false;
   }
   FForm = form;
@@ -97,9 +99,9 @@ void TTipTracker::StopPause() {
 void TTipTracker::PauseElapsed(TObject*) {
   StopPause();
   if (FHint.empty() || FSuppressed || !FForm || !FForm->Showing()) return;
-  // What lies under the pointer now: the control may have gone or been hidden since.
-  const std::string* hint = HintOf(FForm->ControlAtPos(FPoint));
-  if (!hint || *hint != FHint) return;
+  // What lies under the pointer now: the control may have gone or been hidden since, or what
+  // it tells there may have changed.
+  if (HintOf(FForm->ControlAtPos(FPoint), FPoint) != FHint) return;
   Show(FHint, FForm->Handle(), {FPoint.X, FPoint.Y + kTipBelowPointer});
   FHintShown = true;
   FSuppressed = false;

@@ -1,4 +1,5 @@
-// SPDX-License-Identifier: MIT
+// SPDX-License-Identifier: MIT AND LGPL-3.0-or-later
+// The outline's points are taken from DCW-GMT, whose licence is the LGPL, version 3 or later.
 #include "tools/artgen/BulgariaOutline.h"
 
 namespace artgen {

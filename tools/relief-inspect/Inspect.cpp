@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "scene/CompileScene.h"
-#include "tools/relief-inspect/Cp1251.h"
+#include "scene/Cp1251.h"
 #include "tools/relief-inspect/SceneStatistics.h"
 
 namespace {

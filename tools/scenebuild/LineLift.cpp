@@ -64,9 +64,11 @@ double SteepestSlopeNear(const TerrainMesh& mesh, const Point2& a, const Point2&
 
 double LinePixel(double x, double y) { return PixelSize(FarthestEyeDepth(x, y, 0, kStartDistance), kSmallPanel.Rows); }
 
-double RiseWithinReach(double slope) {
+double RiseWithinReach(double slope) { return RiseWithinReach(slope, kTiltReachPixels, kSlopeReachPixels); }
+
+double RiseWithinReach(double slope, double tiltReach, double slopeReach) {
   // a sin t + b cos t peaks at t = atan(a / b), within 0 to 90 degrees, at hypot(a, b).
-  return std::hypot(kTiltReachPixels, kSlopeReachPixels * slope);
+  return std::hypot(tiltReach, slopeReach * slope);
 }
 
 LineNeed LineLift(const TerrainMesh& mesh, const Point2& a, const Point2& b) {

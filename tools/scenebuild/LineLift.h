@@ -44,6 +44,9 @@ double LinePixel(double x, double y);
 // take rays to the horizon, so t goes to 90 degrees and the worst is the root of the sum of
 // squares.
 double RiseWithinReach(double slope);
+// The same for fragments that lie up to `tiltReach` pixels along the screen's vertical and
+// `slopeReach` in any direction: hypot(tiltReach, slopeReach s).
+double RiseWithinReach(double slope, double tiltReach, double slopeReach);
 
 // What a line segment from a to b needs: the depth margin at its farthest view (Margin), and
 // that plus LinePixel times the rise within its reach and kSlopeReachPixels times

@@ -6,6 +6,7 @@
 #include "tools/scenebuild/BinJoin.h"
 #include "tools/scenebuild/ReliefDefect.h"
 #include "tools/scenebuild/Segments.h"
+#include "tools/scenebuild/TownsLayer.h"
 #include "tools/scenebuild/WaterLayer.h"
 
 namespace scenebuild {
@@ -37,6 +38,7 @@ blob::Scene BuildScene(const std::filesystem::path& dataDir, MeshOptions options
   blob::Scene scene;
   scene.Terrain = mesh.Objects();
   scene.Layers.push_back(BuildWaterLayer(mesh, lakes, rivers));
+  scene.Layers.push_back(BuildTownsLayer(mesh, ReadTowns(dataDir / "towns.txt")));
   return scene;
 }
 

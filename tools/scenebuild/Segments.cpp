@@ -30,21 +30,13 @@ void KeepIfLine(std::vector<Segment>& segments) {
 
 std::vector<Segment> ParseSegments(const std::string& text, const std::string& source) {
   std::vector<Segment> segments;
-  std::size_t lineNumber = 0;
-  for (std::size_t start = 0; start < text.size();) {
-    std::size_t stop = text.find('\n', start);
-    if (stop == std::string::npos) stop = text.size();
-    std::string_view line(text.data() + start, stop - start);
-    start = stop + 1;
-    ++lineNumber;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.find_first_not_of(" \t") == std::string_view::npos || line.front() == '#') continue;
+  ForEachDataLine(text, [&](std::size_t lineNumber, std::string_view line) {
     if (line.front() == '>') {
       KeepIfLine(segments);
       std::string_view header = line.substr(1);
       while (!header.empty() && header.front() == ' ') header.remove_prefix(1);
       segments.push_back({std::string(header), {}});
-      continue;
+      return;
     }
     std::size_t pos = 0;
     LonLat p;
@@ -57,7 +49,7 @@ std::vector<Segment> ParseSegments(const std::string& text, const std::string& s
       throw std::runtime_error(source + ":" + std::to_string(lineNumber) + ": point before the first '>' header");
     std::vector<LonLat>& points = segments.back().Points;
     if (points.empty() || !(points.back() == p)) points.push_back(p);
-  }
+  });
   KeepIfLine(segments);
   return segments;
 }
