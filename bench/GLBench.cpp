@@ -182,7 +182,7 @@ BENCHMARK(BM_DrawScene)
     ->Args({kSmallest[0], kSmallest[1]})
     ->Args({kLargest[0], kLargest[1]})
     ->UseManualTime()
-    ->Iterations(80)
+    ->Iterations(120)
     ->Unit(benchmark::kMillisecond);
 
 std::string Count(std::size_t n) { return std::to_string(n); }
