@@ -2,7 +2,7 @@
 // relief-bench-frames [--leave-heap] FRAMES: starts as the viewer starts (the heap thresholds
 // first, unless --leave-heap leaves glibc's to it), shows the main window at its first size, then
 // draws FRAMES frames, each finished with glFinish, and prints the median frame time in seconds.
-// For bench-allocator, which starts it with and without GLIBC_TUNABLES.
+// For bench-heap, which starts it with and without GLIBC_TUNABLES.
 #include <GL/gl.h>
 
 #include <chrono>

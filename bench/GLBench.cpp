@@ -47,10 +47,11 @@ PairedSamples gLoadTimes;
 
 // What one window size gives.
 struct FrameFigures {
-  PairedSamples Frame;       // DrawScene against the whole-frame floor
-  PairedSamples Layers;      // a frame of the layers' lists alone against the floor's of their primitives alone
-  PairedSamples Unswitched;  // that frame with lists compiled without the stipple switches, against it as compiled
-  PairedSamples Empty;       // a frame that draws nothing (clear, swap), against the layers' frame
+  PairedSamples Frame;            // DrawScene against the whole-frame floor
+  PairedSamples Layers;           // a frame of the layers' lists alone against the floor's of their primitives alone
+  PairedSamples Unswitched;       // that frame with lists compiled without the stipple switches, against it as compiled
+  PairedSamples UnswitchedFloor;  // the same, against the floor's frame of the layers' primitives
+  PairedSamples Empty;            // a frame that draws nothing (clear, swap), against the layers' frame
   std::size_t FloorPixels = 0, UnswitchedPixels = 0;  // pixels that differ from DrawScene's picture
 };
 std::map<std::pair<int, int>, FrameFigures> gFrames;  // by client size
@@ -153,7 +154,9 @@ void BM_DrawScene(benchmark::State& state) {
     figures.Frame.Add(frame, floorFrame);
     const auto [layersFrame, floorLayersFrame] = TimedPair(drawLayers, drawFloorLayers, flip);
     figures.Layers.Add(layersFrame, floorLayersFrame);
-    figures.Unswitched.Add(TimedFrame(drawUnswitched), layersFrame);
+    const double unswitchedFrame = TimedFrame(drawUnswitched);
+    figures.Unswitched.Add(unswitchedFrame, layersFrame);
+    figures.UnswitchedFloor.Add(unswitchedFrame, floorLayersFrame);
     figures.Empty.Add(TimedFrame(drawNothing), layersFrame);
     flip = !flip;
     state.SetIterationTime(frame);
@@ -203,28 +206,34 @@ void ReportFigures() {
     ReportFigure(PairedFigure(
         "DrawScene frame, " + window, f.Frame, FormatSeconds, "indexed buffers",
         "the floor draws everything the lists draw, the layers' " + Count(g.Layers.Triangles.size() / 3) +
-            " triangles and " + Count(g.Layers.Lines.size() / 2) + " line segments unlit, the terrain's " +
-            Count(g.Terrain.Triangles.size() / 3) + " triangles lit, from " + Count(g.Vertices.size()) +
-            " distinct vertices in buffers, one glDrawElements for each kind of primitive in each pass, in the "
-            "frame's state (its picture differs from the frame's in " +
+            " triangles, " + Count(g.Layers.Lines.size() / 2) + " line segments and " + Count(g.Layers.Points.size()) +
+            " points unlit, the terrain's " + Count(g.Terrain.Triangles.size() / 3) + " triangles lit, from " +
+            Count(g.Vertices.size()) +
+            " distinct vertices in buffers, one glDrawElements for each kind of primitive in each pass, amid the "
+            "frame's own recorded calls (its picture differs from the frame's in " +
             Count(f.FloorPixels) + " pixels); median of " + Count(f.Frame.Count()) +
             " pairs, the middle half of their ratios in brackets"));
     // Medians of the per-pair differences would be steadier, but the pairs' medians are what the rows give.
     const double layers = f.Layers.MedianFigure() - f.Empty.MedianFigure();
     const double switches = f.Layers.MedianFigure() - f.Unswitched.MedianFigure();
-    char costs[200];
-    std::snprintf(costs, sizeof costs,
-                  "%.2f ms over a frame that draws nothing, %.0f ns per vertex; without the switches %.2f ms less, "
-                  "%.1f µs per part",
-                  layers * 1e3, layers / static_cast<double>(g.LayerVertices) * 1e9, switches * 1e3,
-                  switches / static_cast<double>(g.LayerPrimitives) * 1e6);
-    ReportFigure(PairedFigure("Layers alone in a frame, " + window, f.Layers, FormatSeconds, "indexed buffers",
-                              "a frame of DrawScene's calls with the layers' lists (" + Count(g.LayerPrimitives) +
-                                  " parts, " + Count(g.LayerVertices) +
-                                  " vertices) and no terrain, against the floor's frame of their primitives alone: " +
-                                  costs + " (compiled without their " + Count(switchCalls) +
-                                  " stipple switches by the benchmark alone, the picture differing in " +
-                                  Count(f.UnswitchedPixels) + " pixels)"));
+    char costs[160];
+    std::snprintf(costs, sizeof costs, "%.2f ms over a frame that draws nothing, %.0f ns per vertex", layers * 1e3,
+                  layers / static_cast<double>(g.LayerVertices) * 1e9);
+    ReportFigure(
+        PairedFigure("Layers alone in a frame, " + window, f.Layers, FormatSeconds, "indexed buffers",
+                     "a frame of DrawScene's calls with the layers' lists (" + Count(g.LayerPrimitives) + " parts, " +
+                         Count(g.LayerVertices) +
+                         " vertices) and no terrain, against the floor's frame of their primitives alone: " + costs));
+    std::snprintf(costs, sizeof costs, "%.2f ms less than as the loader compiles them, %.1f µs per part",
+                  switches * 1e3, switches / static_cast<double>(g.LayerPrimitives) * 1e6);
+    ReportFigure(PairedFigure("Layers alone without their stipple switches, " + window, f.UnswitchedFloor,
+                              FormatSeconds, "indexed buffers",
+                              "the same frame with the layers' lists compiled again by the benchmark alone, without "
+                              "the " +
+                                  Count(switchCalls) +
+                                  " stipple switches that begin their parts (the loader keeps them), so that the "
+                                  "driver merges the parts' draws: " +
+                                  costs + "; the picture differs in " + Count(f.UnswitchedPixels) + " pixels"));
   }
 }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// bench-allocator: whether the heap's state can slow the viewer's frames. relief-bench-frames
+// bench-heap: whether the heap's state can slow the viewer's frames. relief-bench-frames
 // starts as the viewer does and times its frames; it runs with the environment forcing glibc's
 // heap into its default, never-adjusted state (the trim threshold at 128 KiB; then the mapping
 // threshold also below the driver's 64 KiB blocks), against the same started plainly. Each round
@@ -87,7 +87,7 @@ int main() {
               RatioText(left[k]) + " times as slow"));
     }
   } catch (const std::exception& e) {
-    std::cerr << "bench-allocator: " << e.what() << '\n';
+    std::cerr << "bench-heap: " << e.what() << '\n';
     return 1;
   }
   return 0;
