@@ -106,7 +106,17 @@ TEST_F(ViewerToolbarTest, DraggingOffAHeldButtonStopsTheRepeatsAndComingBackDoes
   WaitForPicture([&](const auto& s) { return !SameDrawing(s, FStart); }, turning);
   ASSERT_TRUE(turning) << "holding the anticlockwise button turned nothing";
 
-  ASSERT_NO_FATAL_FAILURE(Sync());  // drags the pointer off and about, the button still held
+  // Off the button, still held. Each tick un-lights a held button as well, so an unlit picture
+  // alone does not tell that the viewer has seen the pointer leave: the repeats stopping does.
+  ASSERT_NO_FATAL_FAILURE(LeaveButtons());
+  bool stopped = false;
+  for (int round = 0; round < 20 && !stopped; ++round) {
+    FFrames->Reset();
+    QuietPeriod();
+    stopped = FFrames->Count() == 0;
+  }
+  ASSERT_TRUE(stopped) << "the repeats went on after the pointer left the held button";
+  ASSERT_NO_FATAL_FAILURE(Sync());  // about the toolbar, the button still held
   const tk::TBitmap off = FViewer->Capture();
   FFrames->Reset();
   QuietPeriod();
