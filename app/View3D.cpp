@@ -214,6 +214,9 @@ void TForm3DView::LoadScene() {
 
   MemoryStream stream(*blob);
   BinaryImport reader(stream);
+  // The towns' names, which the loader reads past, told to the collector as it reads; no GL call.
+  TownCollector towns;
+  reader.Observer = &towns;
   try {
     // The terrain list (its stipple switched off first), then a layer per record.
     CompileScene(reader, FTerrainList, FLayers);
@@ -224,8 +227,7 @@ void TForm3DView::LoadScene() {
     glEndList();
     return;
   }
-  // The towns' names, which the loader skips, from the same bytes; no GL call.
-  if (FTownPicker) FTownPicker->SetTowns(ReadTowns(*blob));
+  if (FTownPicker) FTownPicker->SetTowns(std::move(towns.Towns()));
 
   DrawScene();
 }

@@ -77,6 +77,7 @@ void BinaryImport::ReadTerrain() {
 std::unique_ptr<Layer> BinaryImport::ReadLayer() {
   std::string name = ReadString();
   if (name == kTerminator) return nullptr;
+  if (Observer) Observer->LayerName(name);
   const std::int32_t flag = ReadInt();
   if (Observer) Observer->LayerFlag(flag);
   const std::int32_t tag = ReadInt();
@@ -122,8 +123,9 @@ void BinaryImport::ReadStyle(GLenum& primitive, bool& stipple, std::uint32_t& co
     const std::int32_t pairs = ReadInt();
     if (Observer) Observer->AttributeBlock(pairs);
     for (std::int32_t p = 0; p < pairs; ++p) {
-      ReadString();  // key
-      ReadString();  // value
+      const std::string key = ReadString();
+      const std::string value = ReadString();
+      if (Observer) Observer->Attribute(key, value);
     }
   }
 }
@@ -151,13 +153,16 @@ void BinaryImport::ReadVertices() {
   for (std::int32_t v = 0; v < n; ++v) {
     if (Stream.Remaining() >= kVertexBytes) [[likely]] {
       const std::uint8_t* at = Stream.Take(kVertexBytes);
-      glVertex3f(FloatAt(at), FloatAt(at + 4), FloatAt(at + 8));
+      const GLfloat x = FloatAt(at), y = FloatAt(at + 4), z = FloatAt(at + 8);
+      glVertex3f(x, y, z);
+      if (Observer) Observer->LayerVertex(x, y, z);
     } else {
       // Cut short: value by value, so that the read which runs out names the failure.
       const GLfloat x = ReadFloat();
       const GLfloat y = ReadFloat();
       const GLfloat z = ReadFloat();
       glVertex3f(x, y, z);
+      if (Observer) Observer->LayerVertex(x, y, z);
     }
   }
 }

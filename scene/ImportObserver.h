@@ -12,11 +12,10 @@ struct TerrainVertexRecord {
   float X, Y, Z;
 };
 
-// Told about the parts of the blob that leave no trace in GL: object codes, stored terrain
-// records, layer flags, shape and attribute-block counts. The loader (scene/Import.h) reports
-// those five and installs no observer in the viewer; ReadSceneRecords (scene/SceneRecords.h)
-// reports all but the terrain records, and the rest below, to those who read the records without
-// compiling them.
+// Told about what the scene readers read besides their GL calls: object codes, stored terrain
+// records, layer names and flags, shape counts, attribute blocks and their pairs, and layer
+// vertices. The loader (scene/Import.h) reports them to an optional observer and stays the one
+// reader of the format: the inspector counts with it, the viewer takes the towns' names from it.
 class IImportObserver {
  public:
   virtual ~IImportObserver() = default;
@@ -26,9 +25,8 @@ class IImportObserver {
   virtual void Shape(std::int32_t parts) = 0;
   virtual void AttributeBlock(std::int32_t pairs) = 0;
 
-  // Reported by ReadSceneRecords alone. The layer's name comes just before its LayerFlag; each
-  // pair of an attribute block after the block's AttributeBlock; each vertex of a layer part in
-  // order, after the style record of its part.
+  // The layer's name comes just before its LayerFlag; each pair of an attribute block after the
+  // block's AttributeBlock; each vertex of a layer part in order, after its glVertex3f.
   virtual void LayerName(std::string_view /*name*/) {}
   virtual void Attribute(std::string_view /*key*/, std::string_view /*value*/) {}
   virtual void LayerVertex(float /*x*/, float /*y*/, float /*z*/) {}

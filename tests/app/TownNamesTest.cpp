@@ -12,7 +12,10 @@
 
 #include "app/TownPicker.h"
 #include "app/TownRecords.h"
+#include "scene/CompileScene.h"
+#include "scene/MemoryStream.h"
 #include "scene/SceneFormat.h"
+#include "support/glrecorder/GLSink.h"
 #include "tests/app/ViewRig.h"
 #include "toolkit/Tip.h"
 #include "tools/blobwriter/BlobWriter.h"
@@ -171,7 +174,23 @@ TEST(TownTips, GroupThePopulationsDigitsByThrees) {
   for (const auto& [population, tip] : cases) EXPECT_EQ(TownPicker::TipText({"Град", population}), tip) << population;
 }
 
-TEST(TownTips, ReadTownsFindsThemInTheTownsLayerAloneAndKeepsWhatCameBeforeACut) {
+// The towns the loader tells a collector of while it compiles `bytes`, GL going nowhere.
+std::vector<Town> CollectTowns(const std::vector<std::uint8_t>& bytes) {
+  MemoryStream stream(bytes);
+  BinaryImport reader(stream);
+  TownCollector towns;
+  reader.Observer = &towns;
+  PtrArray<Layer> layers;
+  glrec::ScopedSink discarding(nullptr);
+  try {
+    CompileScene(reader, 1, layers);
+  } catch (const std::invalid_argument&) {
+    // Cut short: the towns read so far are all there are.
+  }
+  return std::move(towns.Towns());
+}
+
+TEST(TownTips, TheCollectorFindsThemInTheTownsLayerAloneAndKeepsWhatCameBeforeACut) {
   using namespace blob;
   const AttributeBlock named{"NAM", {{"NAM", "\xC2\xE0\xF0\xED\xE0"}, {"POP", "312770"}}};  // Варна
   auto point = [&](float x) { return ShapeOf(StyleOf(0x60, 0, named), {PartOf({}, {{x, 0, 0}})}); };
@@ -180,15 +199,15 @@ TEST(TownTips, ReadTownsFindsThemInTheTownsLayerAloneAndKeepsWhatCameBeforeACut)
   scene.Layers.push_back(
       {std::string(kTownsLayerName), 1, 0, {point(2), ShapeOf(StyleOf(0), {PartOf({}, {{5, 5, 5}})}), point(3)}});
   const std::vector<std::uint8_t> bytes = WriteScene(scene);
-  const std::vector<Town> towns = ReadTowns(bytes);
+  const std::vector<Town> towns = CollectTowns(bytes);
   ASSERT_EQ(towns.size(), 2u) << "the unnamed shape is no town";
   EXPECT_EQ(towns[0].Name, "Варна");
   EXPECT_EQ(towns[0].Population, "312770");
   EXPECT_EQ(towns[0].X, 2);
   EXPECT_EQ(towns[1].X, 3);
   const std::vector<std::uint8_t> cut(bytes.begin(), bytes.end() - 20);  // inside the last town
-  EXPECT_EQ(ReadTowns(cut).size(), 1u);
-  EXPECT_TRUE(ReadTowns({}).empty());
+  EXPECT_EQ(CollectTowns(cut).size(), 1u);
+  EXPECT_TRUE(CollectTowns({}).empty());
 }
 
 }  // namespace

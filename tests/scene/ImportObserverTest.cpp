@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The records read without compiling them: the same objects, layers, shapes and attribute blocks
-// that the loader reports, in the same order, with the names, pairs and vertices besides; no GL
-// call; and a blob cut short fails as the loader's reads fail.
+// What the loader tells its observer while it compiles a scene: objects, layer names and flags,
+// shapes, attribute blocks with their pairs, and layer vertices, in the order read.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,9 +9,7 @@
 #include "scene/CompileScene.h"
 #include "scene/Import.h"
 #include "scene/MemoryStream.h"
-#include "scene/SceneRecords.h"
 #include "support/glrecorder/GLSink.h"
-#include "support/glrecorder/Recorder.h"
 #include "tests/scene/SceneFixtures.h"
 #include "tests/scene/SceneRun.h"
 
@@ -21,7 +18,6 @@ namespace {
 // Every report as a line of text.
 class Transcript : public IImportObserver {
  public:
-  explicit Transcript(bool all) : FAll(all) {}
   void TerrainObject(std::int32_t code, std::int32_t triangles) override {
     Add("object " + std::to_string(code) + " " + std::to_string(triangles));
   }
@@ -40,12 +36,7 @@ class Transcript : public IImportObserver {
   std::vector<std::string> Lines;
 
  private:
-  void Add(std::string line) {
-    // What the loader never reports stays out of the loader's transcript.
-    if (FAll || (line.rfind("name ", 0) != 0 && line.rfind("pair ", 0) != 0 && line.rfind("vertex ", 0) != 0))
-      Lines.push_back(std::move(line));
-  }
-  bool FAll;
+  void Add(std::string line) { Lines.push_back(std::move(line)); }
 };
 
 blob::Scene TwoLayers() {
@@ -62,16 +53,17 @@ blob::Scene TwoLayers() {
   return scene;
 }
 
-TEST(SceneRecords, ReportWhatTheLoaderReportsAndTheNamesPairsAndVerticesBesides) {
+TEST(ImportObserver, TheLoaderTellsWhatItReadsInTheOrderRead) {
   const std::vector<std::uint8_t> bytes = blob::WriteScene(TwoLayers());
-  Transcript records(true), loaderPart(false);
-  glrec::Recorder calls;
+  Transcript loader;
+  MemoryStream stream(bytes);
+  BinaryImport reader(stream);
+  reader.Observer = &loader;
+  PtrArray<Layer> layers;
   {
-    glrec::ScopedSink recording(&calls);
-    ReadSceneRecords(bytes, records);
-    ReadSceneRecords(bytes, loaderPart);
+    glrec::ScopedSink discarding(nullptr);
+    CompileScene(reader, kTerrainList, layers);
   }
-  EXPECT_TRUE(calls.Calls().empty()) << "no GL call";
   const std::vector<std::string> expected = {
       "object 4 1",
       "object 9 0",
@@ -90,30 +82,7 @@ TEST(SceneRecords, ReportWhatTheLoaderReportsAndTheNamesPairsAndVerticesBesides)
       "block 0",
       "shape 0",
   };
-  EXPECT_EQ(records.Lines, expected);
-
-  // The loader, on the same blob, reports the same sequence of what it reports at all.
-  Transcript loader(false);
-  MemoryStream stream(bytes);
-  BinaryImport reader(stream);
-  reader.Observer = &loader;
-  PtrArray<Layer> layers;
-  {
-    glrec::ScopedSink discarding(nullptr);
-    CompileScene(reader, kTerrainList, layers);
-  }
-  EXPECT_EQ(loader.Lines, loaderPart.Lines);
-}
-
-TEST(SceneRecords, ACutBlobFailsLikeTheLoaderAtEveryCut) {
-  const std::vector<std::uint8_t> bytes = blob::WriteScene(TwoLayers());
-  for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
-    const std::vector<std::uint8_t> part(bytes.begin(), bytes.begin() + static_cast<long>(cut));
-    Transcript records(true);
-    EXPECT_THROW(ReadSceneRecords(part, records), std::invalid_argument) << "cut at " << cut;
-    const SceneRun loader(part);
-    EXPECT_FALSE(loader.Error.empty()) << "cut at " << cut;
-  }
+  EXPECT_EQ(loader.Lines, expected);
 }
 
 }  // namespace
